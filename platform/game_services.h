@@ -1,0 +1,44 @@
+// Game services, local: a signed-in test, sign in, achievement progress in percent (kept at
+// its highest), leaderboard scores (best kept), and an overlay that lists them. Kept in
+// "services.ini" in the save folder.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace vm {
+
+class Draw;
+
+class GameServices {
+ public:
+  explicit GameServices(std::filesystem::path file);
+
+  bool signed_in() const { return m_signed_in; }
+  void sign_in();
+
+  void post_achievement(const std::string& id, double percent);
+  void post_score(const std::string& board, double score);
+  double achievement(const std::string& id) const;  // 0 when never posted
+  double score(const std::string& board) const;     // 0 when never posted
+
+  enum class Overlay { None, Achievements, Leaderboards };
+  void show_achievements() { m_overlay = Overlay::Achievements; }
+  void show_leaderboards() { m_overlay = Overlay::Leaderboards; }
+  Overlay overlay() const { return m_overlay; }
+  // A press while the overlay shows closes it; returns true when it took the press.
+  bool take_press();
+  void draw(Draw& draw) const;
+
+ private:
+  void save() const;
+
+  std::filesystem::path m_file;
+  bool m_signed_in = false;
+  std::map<std::string, double> m_achievements;
+  std::map<std::string, double> m_scores;
+  Overlay m_overlay = Overlay::None;
+};
+
+}  // namespace vm
