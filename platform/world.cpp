@@ -27,10 +27,11 @@ class World::HandlerScope {
 
 namespace {
 
-// Runs one handler of `e` unless it has been removed.
+// Runs one handler of `e` unless it has been removed or suspended since the phase (or the
+// event) chose it.
 template <class F>
 void call(Entity& e, F&& f) {
-  if (e.alive()) f();
+  if (e.alive() && !e.suspended()) f();
 }
 
 }  // namespace
@@ -461,45 +462,57 @@ void World::run_input() {
 
 namespace {
 
-// A uniform grid over (and around) the screen; positions beyond it fall into its border
-// cells, so far-away entities are still found, just with less pruning.
+// A spatial hash of 64-pixel cells: an entity goes into every cell its outline covers, and a
+// cell's entities are found through its bucket. Unbounded (entities far off screen are found
+// too) and linear in the number of entities for a fixed density.
 class ContactGrid {
  public:
   static constexpr double kCell = 64;
-  static constexpr double kMinX = -384, kMinY = -384;
-  static constexpr int kCols = 24, kRows = 32;
 
-  void clear() {
-    for (auto& c : m_cells) c.clear();
+  void reset(std::size_t entities) {
+    std::size_t want = 64;
+    while (want < entities * 2) want *= 2;
+    if (m_buckets.size() != want) m_buckets.assign(want, {});
+    else
+      for (auto& b : m_buckets) b.clear();
+    m_mask = want - 1;
   }
   void insert(int index, const Rect& r) {
-    int c1, r1, c2, r2;
+    long long c1, r1, c2, r2;
     span(r, c1, r1, c2, r2);
-    for (int row = r1; row <= r2; ++row)
-      for (int col = c1; col <= c2; ++col) m_cells[static_cast<std::size_t>(row * kCols + col)].push_back(index);
+    for (long long row = r1; row <= r2; ++row)
+      for (long long col = c1; col <= c2; ++col) m_buckets[bucket(col, row)].push_back(index);
   }
   template <class Fn>
   void visit(const Rect& r, Fn&& fn) const {
-    int c1, r1, c2, r2;
+    long long c1, r1, c2, r2;
     span(r, c1, r1, c2, r2);
-    for (int row = r1; row <= r2; ++row)
-      for (int col = c1; col <= c2; ++col)
-        for (int i : m_cells[static_cast<std::size_t>(row * kCols + col)]) fn(i);
+    for (long long row = r1; row <= r2; ++row)
+      for (long long col = c1; col <= c2; ++col)
+        for (int i : m_buckets[bucket(col, row)]) fn(i);
   }
 
  private:
-  static int cell(double v, double min, int n) {
+  static long long cell(double v) {
     if (!(v == v)) return 0;  // NaN
-    double c = std::floor((v - min) / kCell);
-    return static_cast<int>(std::clamp(c, 0.0, static_cast<double>(n - 1)));
+    return static_cast<long long>(std::floor(std::clamp(v, -1e7, 1e7) / kCell));
   }
-  static void span(const Rect& r, int& c1, int& r1, int& c2, int& r2) {
-    c1 = cell(r.x1, kMinX, kCols);
-    c2 = cell(r.x2, kMinX, kCols);
-    r1 = cell(r.y1, kMinY, kRows);
-    r2 = cell(r.y2, kMinY, kRows);
+  static void span(const Rect& r, long long& c1, long long& r1, long long& c2, long long& r2) {
+    c1 = cell(r.x1);
+    c2 = cell(r.x2);
+    r1 = cell(r.y1);
+    r2 = cell(r.y2);
+    // A huge outline covers at most 64 cells a side; the exact test still decides.
+    c2 = std::min(c2, c1 + 63);
+    r2 = std::min(r2, r1 + 63);
   }
-  std::array<std::vector<int>, kCols * kRows> m_cells;
+  std::size_t bucket(long long col, long long row) const {
+    auto h = static_cast<std::uint64_t>(col) * 0x9E3779B97F4A7C15ull ^
+             static_cast<std::uint64_t>(row) * 0xC2B2AE3D27D4EB4Full;
+    return static_cast<std::size_t>((h ^ (h >> 29)) & m_mask);
+  }
+  std::vector<std::vector<int>> m_buckets;
+  std::size_t m_mask = 0;
 };
 
 }  // namespace
@@ -519,7 +532,6 @@ void World::run_contacts() {
   if (!any_handler) return;
 
   static thread_local ContactGrid grid;
-  grid.clear();
   std::vector<Entity*> participants;
   std::vector<int> stamp;
   for (Entity* e : all) {
@@ -531,9 +543,11 @@ void World::run_contacts() {
         break;
       }
     if (!is_target) continue;
-    grid.insert(static_cast<int>(participants.size()), e->outline());
     participants.push_back(e);
   }
+  grid.reset(participants.size());
+  for (std::size_t i = 0; i < participants.size(); ++i)
+    grid.insert(static_cast<int>(i), participants[i]->outline());
   stamp.assign(participants.size(), -1);
 
   std::vector<int> candidates;

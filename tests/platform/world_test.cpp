@@ -243,10 +243,14 @@ class Hider final : public Kind<Hider> {
     picture = &square();
     anim_speed = 0;
   }
+  bool suspends = false;
   void on_press(double, double) override {
-    // Hides and suspends every Recorder and creates a new one under the finger.
+    // Hides every Recorder and creates a new one under the finger, or suspends them.
+    if (suspends) {
+      world().suspend_kind<Recorder>();
+      return;
+    }
     world().each<Recorder>([](Recorder& r) { r.visible = false; });
-    world().suspend_kind<Recorder>();
     world().create<Recorder>(x, y)->tag = "late";
   }
 };
@@ -256,8 +260,18 @@ TEST_F(WorldTest, RecipientsOfAPressAreFixedBeforeAnyHandlerRuns) {
   world.create<Recorder>(200, 200)->tag = "under";
   world.push_input({InputEvent::Type::Press, 200, 200});
   world.step();
+  // Hidden by an earlier recipient, still receives the press; the new one does not.
   EXPECT_EQ(journal().front(), "under.press");
   EXPECT_EQ(std::count(journal().begin(), journal().end(), "late.press"), 0);
+  EXPECT_EQ(std::count(journal().begin(), journal().end(), "late.press_any"), 0);
+}
+
+TEST_F(WorldTest, RecipientSuspendedByAnEarlierHandlerReceivesNothingMoreOfThatPress) {
+  world.create<Hider>(200, 200)->suspends = true;
+  world.create<Recorder>(200, 200)->tag = "under";
+  world.push_input({InputEvent::Type::Press, 200, 200});
+  world.step();
+  EXPECT_TRUE(journal().empty());
 }
 
 TEST_F(WorldTest, HiddenEntityTakesNoTouchAndIsNotDrawnButStillUpdates) {
