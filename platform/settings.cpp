@@ -2,8 +2,10 @@
 // entry checked by the kind of value its key holds.
 #include "platform/settings.h"
 
-// Settings are plain UTF-8 in and out; no wide-character conversion is wanted.
+// Settings are plain UTF-8 in and out, so no wide-character conversion is wanted; the
+// packaged header keeps its template bodies behind SI_IMPLEMENTATION.
 #define SI_NO_CONVERSION
+#define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
 #include <algorithm>

@@ -46,7 +46,7 @@ struct Tone {
   double seconds = 0.1;    // how long the note is held; the release follows
   double volume = 0.5;     // 0 to 1
   double duty = 0.5;       // squares only: the share of the cycle spent high
-  Envelope env;
+  Envelope env{};
   double lowpass = 0;      // cut-off in Hz; 0 leaves the tone as it is
   std::uint32_t seed = 1;  // noise only
 };
