@@ -15,6 +15,7 @@ namespace {
 constexpr int kGlyphH = 128;  // the emoji face's cell
 constexpr int kGlyphW = 136;
 constexpr int kOutline = 6;   // outline reach in the glyph picture, pixels
+constexpr double kLunge = 0.09;  // an attack's reach, in figure heights
 
 }  // namespace
 
@@ -53,8 +54,8 @@ PoseShape pose_shape(const Pose& pose) {
       double k = std::sin(kPi * (i + 1) / (n + 1));  // never 0, 1 for a single frame
       double len = std::hypot(pose.facing_x, pose.facing_y);
       double fx = len > 0 ? pose.facing_x / len : 0, fy = len > 0 ? pose.facing_y / len : 1;
-      s.dx = 0.12 * k * fx;
-      s.dy = 0.12 * k * fy;
+      s.dx = kLunge * k * fx;
+      s.dy = kLunge * k * fy;
       s.sx = 1 + 0.15 * k;
       s.sy = 1 - 0.12 * k;
       s.flash = k;
@@ -97,11 +98,12 @@ void emoji_figure(Draw& d, std::string_view glyph, const Rect& box, const Pose& 
                   const FigureStyle& style) {
   const PictureDef& pic = outlined_glyph(glyph);
   PoseShape s = pose_shape(pose);
-  // Room is left for the outline and for a squash to widen the figure.
-  double size = std::min(box.height(), box.width() * pic.height / pic.width) * 0.86;
+  // Every pose of a figure shares one size, so room is left all round for the outline, the
+  // lunge and the widening of a squash.
+  double size = std::min(box.height(), box.width() * pic.height / pic.width) * 0.8;
   double k = size / pic.height;
   double feet_x = (box.x1 + box.x2) / 2 + s.dx * size;
-  double feet_y = box.y2 - kOutline * k + s.dy * size;
+  double feet_y = box.y2 - kLunge * size - kOutline * k + s.dy * size;
   double body_y = feet_y - size * 0.45 * s.sy;
   if (style.plate) {
     double r = size * 0.42;
@@ -111,7 +113,7 @@ void emoji_figure(Draw& d, std::string_view glyph, const Rect& box, const Pose& 
   d.sprite(pic, 0, feet_x, feet_y, (style.mirror ? -k : k) * s.sx, k * s.sy, s.angle,
            multiply(style.tint, s.tint));
   if (s.flash > 0)
-    d.ellipse(feet_x, body_y, size * 0.42 * s.sx, size * 0.45 * s.sy, kWhite, 0.5 * s.flash);
+    d.ellipse(feet_x, body_y, size * 0.42 * s.sx, size * 0.45 * s.sy, kWhite, 0.4 * s.flash);
   if (!style.mark.empty())
     d.glyph(style.mark, feet_x + size * 0.32, feet_y - size * 0.86 * s.sy, size * 0.36);
 }

@@ -95,6 +95,10 @@ const TextBlock* SdlTextCache::get(std::string_view utf8, const TextStyle& style
   return &m_entries.front().second;
 }
 
+bool SdlTextCache::cached(std::string_view utf8, const TextStyle& style) const {
+  return m_index.count(cache_key(utf8, style)) > 0;
+}
+
 void SdlTextCache::evict() {
   // The newest entry always stays: it is about to be drawn.
   while (m_entries.size() > 1 && (m_entries.size() > m_max_entries || m_bytes > m_max_bytes)) {

@@ -42,6 +42,7 @@ class SdlTextCache final {
   // Drops every texture (the renderer lost them, or the canvas goes).
   void clear();
   std::size_t size() const { return m_entries.size(); }
+  bool cached(std::string_view utf8, const TextStyle& style) const;
 
   // Outline width in pixels for text of `pixel_size`.
   static int outline_width(int pixel_size);
