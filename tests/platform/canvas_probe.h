@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <ostream>
 #include <vector>
 
@@ -37,7 +36,8 @@ class CanvasProbe final {
   }
 
   // The box of the pixels for which `pick` holds (by default: not black).
-  Bounds bounds(const std::function<bool(Color)>& pick = not_black) const {
+  template <class Pick = bool (*)(Color)>
+  Bounds bounds(Pick pick = not_black) const {
     Bounds b{SdlCanvas::kWidth, SdlCanvas::kHeight, 0, 0};
     for (int y = 0; y < SdlCanvas::kHeight; ++y)
       for (int x = 0; x < SdlCanvas::kWidth; ++x)
@@ -50,7 +50,8 @@ class CanvasProbe final {
     return b.x2 == 0 ? Bounds{} : b;
   }
 
-  int count(const std::function<bool(Color)>& pick) const {
+  template <class Pick>
+  int count(Pick pick) const {
     int n = 0;
     for (int y = 0; y < SdlCanvas::kHeight; ++y)
       for (int x = 0; x < SdlCanvas::kWidth; ++x) n += pick(at(x, y)) ? 1 : 0;
