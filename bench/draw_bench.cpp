@@ -90,7 +90,8 @@ void BM_BattleFrame(benchmark::State& state) {
     canvas->begin_frame();
     d.sprite(ground, 0, 0, 0);
     if (frame % 10 == 0)
-      effects.add(EffectKind::Explosion, EffectSize::Small, 200 + frame % 300, 400, {255, 128, 0, 255}, false);
+      effects.add(EffectKind::Explosion, EffectSize::Small, 200 + frame % 300, 400,
+                  {255, 128, 0, 255}, false);
     effects.advance();
     effects.draw(d, false);
     for (int i = 0; i < kMonsters; ++i) {
@@ -98,12 +99,15 @@ void BM_BattleFrame(benchmark::State& state) {
       const PictureDef& m = *monsters[static_cast<std::size_t>(i) % monsters.size()];
       d.sprite(shadow, 0, x, y, 0.8, 0.8, 0, kWhite, 0.5);
       d.sprite(m, static_cast<int>(frame / 4 + i), x, y, i % 5 == 0 ? -1 : 1, 1);
-      d.health_bar({x - 35, y - 110, x + 35, y - 102}, (i % 10) / 10.0, {255, 0, 0, 255}, {0, 128, 0, 255});
+      d.health_bar({x - 35, y - 110, x + 35, y - 102}, (i % 10) / 10.0, {255, 0, 0, 255},
+                   {0, 128, 0, 255});
     }
     for (int i = 0; i < kShots; ++i)
-      d.sprite(bullet, 0, 100 + (i * 61) % 520, 1100 - (i * 37 + frame * 9) % 900, 1, 1, 60 + i * 2);
+      d.sprite(bullet, 0, 100 + (i * 61) % 520, 1100 - (i * 37 + frame * 9) % 900, 1, 1,
+               60 + i * 2);
     for (int i = 0; i < 30; ++i)  // damage figures; a few new ones every frame
-      d.text(80 + (i * 71) % 560, 200 + (i * 131) % 800, std::to_string(100 + (i + frame / 8) % 40), figure_style);
+      d.text(80 + (i * 71) % 560, 200 + (i * 131) % 800, std::to_string(100 + (i + frame / 8) % 40),
+             figure_style);
     d.text(430, 52, std::to_string(1100 - frame % 50) + " / 1100", hud);
     d.text(430, 80, std::to_string(frame % 300) + " / 300", hud);
     d.text(322, 8, std::to_string(12000 + frame), hud);

@@ -58,7 +58,8 @@ void draw_ring(Draw& d, const Effects::Effect& e, double t, double r) {
 void draw_smoke(Draw& d, const Effects::Effect& e, double t, double r) {
   static constexpr struct {
     double dx, dy, size, delay;
-  } kPuffs[] = {{0, 0, 0.55, 0}, {-0.35, 0.15, 0.4, 0.1}, {0.35, 0.1, 0.42, 0.05}, {0.05, -0.25, 0.35, 0.15}};
+  } kPuffs[] = {
+      {0, 0, 0.55, 0}, {-0.35, 0.15, 0.4, 0.1}, {0.35, 0.1, 0.42, 0.05}, {0.05, -0.25, 0.35, 0.15}};
   Color c = blend(e.color, kGrey, 0.25);
   for (const auto& p : kPuffs) {
     double pt = std::clamp((t - p.delay) / (1 - p.delay), 0.0, 1.0);
@@ -72,18 +73,24 @@ void draw_smoke(Draw& d, const Effects::Effect& e, double t, double r) {
 
 int Effects::life_of(EffectKind, EffectSize size) {
   switch (size) {
-    case EffectSize::Small: return 15;
-    case EffectSize::Medium: return 20;
-    case EffectSize::Large: return 30;
+    case EffectSize::Small:
+      return 15;
+    case EffectSize::Medium:
+      return 20;
+    case EffectSize::Large:
+      return 30;
   }
   return 15;
 }
 
 double Effects::radius_of(EffectSize size) {
   switch (size) {
-    case EffectSize::Small: return 24;
-    case EffectSize::Medium: return 48;
-    case EffectSize::Large: return 96;
+    case EffectSize::Small:
+      return 24;
+    case EffectSize::Medium:
+      return 48;
+    case EffectSize::Large:
+      return 96;
   }
   return 24;
 }
@@ -103,9 +110,15 @@ void Effects::draw(Draw& draw, bool above) const {
     double t = e.life > 0 ? static_cast<double>(e.age) / e.life : 1;
     double r = radius_of(e.size);
     switch (e.kind) {
-      case EffectKind::Explosion: draw_explosion(draw, e, t, r); break;
-      case EffectKind::Ring: draw_ring(draw, e, t, r); break;
-      case EffectKind::Smoke: draw_smoke(draw, e, t, r); break;
+      case EffectKind::Explosion:
+        draw_explosion(draw, e, t, r);
+        break;
+      case EffectKind::Ring:
+        draw_ring(draw, e, t, r);
+        break;
+      case EffectKind::Smoke:
+        draw_smoke(draw, e, t, r);
+        break;
     }
   }
 }

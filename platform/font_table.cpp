@@ -6,13 +6,20 @@ namespace vm {
 
 FontFace font_face(FontRole role) {
   switch (role) {
-    case FontRole::Small: return {"NanumBarunGothicBold.ttf", 22};
-    case FontRole::Gauge: return {"NanumGothicBold.ttf", 24};
-    case FontRole::Number: return {"NanumSquareRoundB.ttf", 30};
-    case FontRole::Headline: return {"NanumSquareB.ttf", 40};
-    case FontRole::Large: return {"NanumSquareRoundB.ttf", 56};
-    case FontRole::Title: return {"NanumSquareRoundB.ttf", 96};
-    case FontRole::Story: return {"NanumBarunGothic.ttf", 30};
+    case FontRole::Small:
+      return {"NanumBarunGothicBold.ttf", 22};
+    case FontRole::Gauge:
+      return {"NanumGothicBold.ttf", 24};
+    case FontRole::Number:
+      return {"NanumSquareRoundB.ttf", 30};
+    case FontRole::Headline:
+      return {"NanumSquareB.ttf", 40};
+    case FontRole::Large:
+      return {"NanumSquareRoundB.ttf", 56};
+    case FontRole::Title:
+      return {"NanumSquareRoundB.ttf", 96};
+    case FontRole::Story:
+      return {"NanumBarunGothic.ttf", 30};
   }
   return {"NanumBarunGothicBold.ttf", 22};
 }

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kGlyphH = 128;  // the emoji face's cell
 constexpr int kGlyphW = 136;
-constexpr int kOutline = 6;   // outline reach in the glyph picture, pixels
+constexpr int kOutline = 6;      // outline reach in the glyph picture, pixels
 constexpr double kLunge = 0.09;  // an attack's reach, in figure heights
 
 }  // namespace
@@ -31,7 +31,9 @@ Color shade(Color c, double factor) {
 }
 
 Color multiply(Color a, Color b) {
-  auto m = [](std::uint8_t x, std::uint8_t y) { return static_cast<std::uint8_t>((x * y + 127) / 255); };
+  auto m = [](std::uint8_t x, std::uint8_t y) {
+    return static_cast<std::uint8_t>((x * y + 127) / 255);
+  };
   return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), m(a.a, b.a)};
 }
 
@@ -132,11 +134,11 @@ void button_plate(Draw& d, const Rect& r, Color colour, bool pressed, std::strin
   double radius = std::min({h * 0.28, w * 0.28, 22.0});
   double bevel = std::max(3.0, h * 0.08);
   double lip = pressed ? bevel * 0.4 : bevel;
-  d.round_rect(r, radius, shade(base, 0.55));                                  // dark bottom
-  d.round_rect({r.x1, r.y1, r.x2, r.y2 - lip}, radius, shade(base, 1.35));     // light top
-  d.round_rect({r.x1, r.y1 + lip * 0.6, r.x2, r.y2 - lip}, radius, base);     // face
+  d.round_rect(r, radius, shade(base, 0.55));                               // dark bottom
+  d.round_rect({r.x1, r.y1, r.x2, r.y2 - lip}, radius, shade(base, 1.35));  // light top
+  d.round_rect({r.x1, r.y1 + lip * 0.6, r.x2, r.y2 - lip}, radius, base);   // face
   d.round_rect({r.x1 + radius * 0.6, r.y1 + lip, r.x2 - radius * 0.6, r.y1 + h * 0.42},
-               radius * 0.6, kWhite, pressed ? 0.08 : 0.18);                   // gloss
+               radius * 0.6, kWhite, pressed ? 0.08 : 0.18);  // gloss
   d.round_rect(r, radius, shade(base, 0.35), 1, true);
 
   double cy = (r.y1 + r.y2 - lip) / 2 + lip * 0.3;

@@ -53,7 +53,7 @@ struct FigureStyle {
   std::optional<Color> plate;  // a disc in the kind's colour behind the body
   Color tint = kWhite;         // tells apart kinds that share a glyph
   bool mirror = false;
-  std::string_view mark;       // a small glyph at the top right: crown, horns, shield ...
+  std::string_view mark;  // a small glyph at the top right: crown, horns, shield ...
 };
 
 // An emoji glyph standing on the bottom of `box` (frame pixels), as large as the box lets
@@ -80,8 +80,8 @@ void panel(Draw& d, const Rect& r, Color fill);
 // The style of an outlined label (text over pictures reads on any background).
 TextStyle label_style(FontRole font, Color colour = kWhite, HAlign h = HAlign::Center,
                       VAlign v = VAlign::Middle);
-void label(Draw& d, double x, double y, std::string_view text, FontRole font,
-           Color colour = kWhite, HAlign h = HAlign::Center, VAlign v = VAlign::Middle);
+void label(Draw& d, double x, double y, std::string_view text, FontRole font, Color colour = kWhite,
+           HAlign h = HAlign::Center, VAlign v = VAlign::Middle);
 
 // Adds the shared "shadow" picture: one 100 x 100 frame holding a flat soft ellipse the
 // frame's width across, origin at the centre, so a shadow under a thing w pixels wide is

@@ -44,8 +44,8 @@ std::unique_ptr<SdlCanvas> SdlCanvas::window(const std::string& title) {
     log::warn(std::string("cannot open a window: ") + SDL_GetError());
     return nullptr;
   }
-  c->m_renderer = SDL_CreateRenderer(c->m_window, -1,
-                                     SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  c->m_renderer =
+      SDL_CreateRenderer(c->m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (!c->m_renderer)
     c->m_renderer =
         SDL_CreateRenderer(c->m_window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);

@@ -63,8 +63,8 @@ class SdlCanvas final {
   SDL_Window* m_window = nullptr;
   SDL_Surface* m_surface = nullptr;  // off-screen only
   SDL_Renderer* m_renderer = nullptr;
-  SDL_Texture* m_canvas = nullptr;   // window only; off-screen draws onto m_surface
-  bool m_video = false;              // this canvas started the video subsystem
+  SDL_Texture* m_canvas = nullptr;  // window only; off-screen draws onto m_surface
+  bool m_video = false;             // this canvas started the video subsystem
   std::unique_ptr<SdlDraw> m_draw;
 };
 

@@ -204,8 +204,9 @@ void SdlDraw::sprite_part(const PictureDef& pic, int frame, const Rect& src, dou
   // (x, y) is where the part's top left lands, as cut; a cut edge moves the rest along.
   double left = x + (sx1 - src.x1) * xscale, top = y + (sy1 - src.y1) * yscale;
   double w = s.w * xscale, h = s.h * yscale;
-  SDL_FRect dst{static_cast<float>(std::min(left, left + w)), static_cast<float>(std::min(top, top + h)),
-                static_cast<float>(std::abs(w)), static_cast<float>(std::abs(h))};
+  SDL_FRect dst{static_cast<float>(std::min(left, left + w)),
+                static_cast<float>(std::min(top, top + h)), static_cast<float>(std::abs(w)),
+                static_cast<float>(std::abs(h))};
   int flip = (xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (yscale < 0 ? SDL_FLIP_VERTICAL : 0);
   if (flip == 0)
     SDL_RenderCopyF(m_renderer, t, &s, &dst);
@@ -268,8 +269,8 @@ void SdlDraw::gradient_rect(const Rect& r, Color top, Color bottom, double alpha
   if (t.a == 0 && b.a == 0) return;
   float x1 = static_cast<float>(r.x1), x2 = static_cast<float>(r.x2);
   float y1 = static_cast<float>(r.y1), y2 = static_cast<float>(r.y2);
-  SDL_Vertex v[4] = {{{x1, y1}, t, {0, 0}}, {{x2, y1}, t, {0, 0}},
-                     {{x1, y2}, b, {0, 0}}, {{x2, y2}, b, {0, 0}}};
+  SDL_Vertex v[4] = {
+      {{x1, y1}, t, {0, 0}}, {{x2, y1}, t, {0, 0}}, {{x1, y2}, b, {0, 0}}, {{x2, y2}, b, {0, 0}}};
   const int index[6] = {0, 1, 2, 2, 1, 3};
   SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(m_renderer, nullptr, v, 4, index, 6);
@@ -287,9 +288,12 @@ void SdlDraw::ring(double cx, double cy, double outer, double inner, Color c, do
   for (int i = 0; i < segments; ++i) {
     double a = 2 * kPi * i / segments;
     float ca = static_cast<float>(std::cos(a)), sa = static_cast<float>(std::sin(a));
-    v.push_back({{static_cast<float>(cx + outer * ca), static_cast<float>(cy + outer * sa)}, col, {0, 0}});
-    v.push_back({{static_cast<float>(cx + inner * ca), static_cast<float>(cy + inner * sa)}, col, {0, 0}});
-    int o0 = 2 * i, i0 = 2 * i + 1, o1 = (2 * i + 2) % (2 * segments), i1 = (2 * i + 3) % (2 * segments);
+    v.push_back(
+        {{static_cast<float>(cx + outer * ca), static_cast<float>(cy + outer * sa)}, col, {0, 0}});
+    v.push_back(
+        {{static_cast<float>(cx + inner * ca), static_cast<float>(cy + inner * sa)}, col, {0, 0}});
+    int o0 = 2 * i, i0 = 2 * i + 1, o1 = (2 * i + 2) % (2 * segments),
+        i1 = (2 * i + 3) % (2 * segments);
     index.insert(index.end(), {o0, o1, i0, i0, o1, i1});
   }
   SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
@@ -319,7 +323,8 @@ void SdlDraw::ellipse(double cx, double cy, double rx, double ry, Color c, doubl
   ++m_calls;
   Uint8 a = alpha8(c, alpha);
   if (a == 0 || !(rx > 0) || !(ry > 0)) return;
-  Sint16 x = s16(cx), y = s16(cy), sx = std::max<Sint16>(1, s16(rx)), sy = std::max<Sint16>(1, s16(ry));
+  Sint16 x = s16(cx), y = s16(cy), sx = std::max<Sint16>(1, s16(rx)),
+         sy = std::max<Sint16>(1, s16(ry));
   if (outline_only) {
     aaellipseRGBA(m_renderer, x, y, sx, sy, c.r, c.g, c.b, a);
     return;
@@ -388,10 +393,17 @@ void SdlDraw::text(double x, double y, std::string_view utf8, const TextStyle& s
   const TextBlock* b = m_text.get(utf8, style);
   if (!b || !b->texture) return;
   double s = style.scale;
-  double left = x - (style.halign == HAlign::Left ? 0 : style.halign == HAlign::Center ? 0.5 : 1) * b->w * s;
-  double top = y - (style.valign == VAlign::Top ? 0 : style.valign == VAlign::Middle ? 0.5 : 1) * b->h * s;
+  double left = x - (style.halign == HAlign::Left     ? 0
+                     : style.halign == HAlign::Center ? 0.5
+                                                      : 1) *
+                        b->w * s;
+  double top = y - (style.valign == VAlign::Top      ? 0
+                    : style.valign == VAlign::Middle ? 0.5
+                                                     : 1) *
+                       b->h * s;
   SDL_FRect dst{static_cast<float>(left - b->pad * s), static_cast<float>(top - b->pad * s),
-                static_cast<float>((b->w + 2 * b->pad) * s), static_cast<float>((b->h + 2 * b->pad) * s)};
+                static_cast<float>((b->w + 2 * b->pad) * s),
+                static_cast<float>((b->h + 2 * b->pad) * s)};
   set_mods(b->texture, kWhite, style.alpha);
   SDL_RenderCopyF(m_renderer, b->texture, nullptr, &dst);
 }
@@ -409,8 +421,8 @@ void SdlDraw::glyph(std::string_view emoji, double cx, double cy, double size, d
   const GlyphPicture* g = m_glyphs.get(emoji);
   if (!g) return;
   double h = size, w = size * g->w / g->h;
-  SDL_FRect dst{static_cast<float>(cx - w / 2), static_cast<float>(cy - h / 2), static_cast<float>(w),
-                static_cast<float>(h)};
+  SDL_FRect dst{static_cast<float>(cx - w / 2), static_cast<float>(cy - h / 2),
+                static_cast<float>(w), static_cast<float>(h)};
   set_mods(g->texture, tint, alpha);
   if (angle == 0 && !mirror)
     SDL_RenderCopyF(m_renderer, g->texture, nullptr, &dst);
@@ -422,7 +434,8 @@ void SdlDraw::glyph(std::string_view emoji, double cx, double cy, double size, d
 // ---- stills ----
 
 std::vector<std::uint32_t> SdlDraw::read_canvas() {
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height));
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(m_width) *
+                                    static_cast<std::size_t>(m_height));
   TargetScope scope(m_renderer, m_canvas);
   if (!scope.ok() || SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
                                           pixels.data(), m_width * 4) != 0) {
@@ -436,7 +449,8 @@ std::shared_ptr<Still> SdlDraw::capture_still() {
   std::vector<std::uint32_t> pixels = read_canvas();
   if (pixels.empty()) return nullptr;
   for (std::uint32_t& p : pixels) p |= 0xff000000u;  // the canvas is opaque
-  SDL_Texture* t = static_texture(m_renderer, pixels.data(), m_width, m_height, SDL_BLENDMODE_BLEND);
+  SDL_Texture* t =
+      static_texture(m_renderer, pixels.data(), m_width, m_height, SDL_BLENDMODE_BLEND);
   if (!t) {
     log::error(std::string("cannot keep a still picture: ") + SDL_GetError());
     return nullptr;

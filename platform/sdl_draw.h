@@ -30,37 +30,33 @@ class SdlDraw final : public Draw {
   SdlDraw(const SdlDraw&) = delete;
   SdlDraw& operator=(const SdlDraw&) = delete;
 
-  void sprite(const PictureDef& pic, int frame, double x, double y, double xscale = 1,
-              double yscale = 1, double angle = 0, Color tint = kWhite,
-              double alpha = 1) override;
+  // Defaults for the arguments are Draw's; call through Draw&.
+  void sprite(const PictureDef& pic, int frame, double x, double y, double xscale, double yscale,
+              double angle, Color tint, double alpha) override;
   void sprite_part(const PictureDef& pic, int frame, const Rect& src, double x, double y,
-                   double xscale = 1, double yscale = 1, Color tint = kWhite,
-                   double alpha = 1) override;
+                   double xscale, double yscale, Color tint, double alpha) override;
 
-  void fill_rect(const Rect& r, Color c, double alpha = 1) override;
-  void outline_rect(const Rect& r, Color c, double thickness = 1, double alpha = 1) override;
-  void round_rect(const Rect& r, double radius, Color c, double alpha = 1,
-                  bool outline_only = false) override;
-  void gradient_rect(const Rect& r, Color top, Color bottom, double alpha = 1) override;
-  void circle(double cx, double cy, double radius, Color c, double alpha = 1,
-              bool outline_only = false, double thickness = 1) override;
-  void ellipse(double cx, double cy, double rx, double ry, Color c, double alpha = 1,
-               bool outline_only = false) override;
-  void line(double x1, double y1, double x2, double y2, Color c, double thickness = 1,
-            double alpha = 1) override;
-  void polygon(std::span<const Point> points, Color c, double alpha = 1,
-               bool outline_only = false) override;
+  void fill_rect(const Rect& r, Color c, double alpha) override;
+  void outline_rect(const Rect& r, Color c, double thickness, double alpha) override;
+  void round_rect(const Rect& r, double radius, Color c, double alpha, bool outline_only) override;
+  void gradient_rect(const Rect& r, Color top, Color bottom, double alpha) override;
+  void circle(double cx, double cy, double radius, Color c, double alpha, bool outline_only,
+              double thickness) override;
+  void ellipse(double cx, double cy, double rx, double ry, Color c, double alpha,
+               bool outline_only) override;
+  void line(double x1, double y1, double x2, double y2, Color c, double thickness,
+            double alpha) override;
+  void polygon(std::span<const Point> points, Color c, double alpha, bool outline_only) override;
   void health_bar(const Rect& r, double fraction, Color empty, Color full,
-                  std::optional<Color> border = kBlack,
-                  std::optional<Color> background = std::nullopt) override;
+                  std::optional<Color> border, std::optional<Color> background) override;
 
   void text(double x, double y, std::string_view utf8, const TextStyle& style) override;
   Size text_size(std::string_view utf8, const TextStyle& style) override;
-  void glyph(std::string_view emoji, double cx, double cy, double size, double angle = 0,
-             Color tint = kWhite, double alpha = 1, bool mirror = false) override;
+  void glyph(std::string_view emoji, double cx, double cy, double size, double angle, Color tint,
+             double alpha, bool mirror) override;
 
   std::shared_ptr<Still> capture_still() override;
-  bool draw_still(const Still* still, double alpha = 1) override;
+  bool draw_still(const Still* still, double alpha) override;
 
   long calls() const override { return m_calls; }
 
@@ -93,7 +89,7 @@ class SdlDraw final : public Draw {
   std::unordered_map<const PictureDef*, std::vector<FrameSlot>> m_frames;
   std::set<std::pair<const PictureDef*, int>> m_painting;  // frames being painted right now
   std::shared_ptr<const int> m_life = std::make_shared<const int>(0);  // stills check it
-  unsigned m_generation = 0;  // bumped by drop_textures()
+  unsigned m_generation = 0;                                           // bumped by drop_textures()
   long m_calls = 0;
 };
 

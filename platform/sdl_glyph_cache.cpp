@@ -32,7 +32,8 @@ const GlyphPicture* SdlGlyphCache::get(std::string_view emoji) {
   if (!font) return nullptr;  // the font cache has logged it
 
   GlyphPicture glyph;
-  SDL_Surface* s = key.empty() ? nullptr : TTF_RenderUTF8_Blended(font, key.c_str(), {255, 255, 255, 255});
+  SDL_Surface* s =
+      key.empty() ? nullptr : TTF_RenderUTF8_Blended(font, key.c_str(), {255, 255, 255, 255});
   if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888) {
     SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(s);

@@ -44,7 +44,8 @@ void compose_over(SDL_Surface* dst, const SDL_Surface* src, int dx, int dy) {
       int inv = 255 - sa;
       int out255 = sa * 255 + da * inv;  // output alpha, times 255
       auto channel = [&](int shift) {
-        int sc = static_cast<int>((sp >> shift) & 0xff), dc = static_cast<int>((dp >> shift) & 0xff);
+        int sc = static_cast<int>((sp >> shift) & 0xff),
+            dc = static_cast<int>((dp >> shift) & 0xff);
         return static_cast<std::uint32_t>((sc * sa * 255 + dc * da * inv + out255 / 2) / out255);
       };
       std::uint32_t a = static_cast<std::uint32_t>((out255 + 127) / 255);

@@ -155,8 +155,8 @@ bool SdlTextCache::render(std::string_view utf8, const TextStyle& style, TextBlo
                                                : width - fill->w;
       int y = skip * static_cast<int>(i);
       if (outline_font) {
-        SDL_Surface* edge = as_argb(
-            TTF_RenderUTF8_Blended(outline_font, lines[i].c_str(), sdl_colour(style.outline_color)));
+        SDL_Surface* edge = as_argb(TTF_RenderUTF8_Blended(outline_font, lines[i].c_str(),
+                                                           sdl_colour(style.outline_color)));
         if (edge) {
           compose_over(block, edge, x, y);
           SDL_FreeSurface(edge);

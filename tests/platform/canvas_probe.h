@@ -30,7 +30,8 @@ class CanvasProbe final {
   explicit CanvasProbe(SdlCanvas& canvas) : m_pixels(canvas.sdl_draw().read_canvas()) {}
 
   Color at(int x, int y) const {
-    std::uint32_t p = m_pixels[static_cast<std::size_t>(y) * SdlCanvas::kWidth + static_cast<std::size_t>(x)];
+    std::uint32_t p =
+        m_pixels[static_cast<std::size_t>(y) * SdlCanvas::kWidth + static_cast<std::size_t>(x)];
     return {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
             static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(p >> 24)};
   }

@@ -17,7 +17,8 @@ TEST(Effects, EachEndsAfterItsLife) {
     EffectSize size;
     int life;
     double radius;
-  } cases[] = {{EffectSize::Small, 15, 24}, {EffectSize::Medium, 20, 48}, {EffectSize::Large, 30, 96}};
+  } cases[] = {
+      {EffectSize::Small, 15, 24}, {EffectSize::Medium, 20, 48}, {EffectSize::Large, 30, 96}};
   for (EffectKind kind : {EffectKind::Explosion, EffectKind::Ring, EffectKind::Smoke})
     for (const Case& c : cases) {
       EXPECT_EQ(Effects::life_of(kind, c.size), c.life);
@@ -67,7 +68,8 @@ TEST(Effects, DrawInTheirColourAroundThePointWithinTheirSize) {
       EXPECT_LT(b.y2, 640 + 1.5 * r) << static_cast<int>(kind);
       EXPECT_GT(b.width(), 0.5 * r) << static_cast<int>(kind);
       // The colour shows: more red than green, more green than blue.
-      EXPECT_GT(p.count([](Color c) { return c.r > c.g + 30 && c.g > c.b; }), 20) << static_cast<int>(kind);
+      EXPECT_GT(p.count([](Color c) { return c.r > c.g + 30 && c.g > c.b; }), 20)
+          << static_cast<int>(kind);
     }
 }
 
@@ -82,7 +84,10 @@ TEST(Effects, FadeAsTheyAge) {
     fx.draw(canvas->draw(), false);
     test::CanvasProbe p(*canvas);
     int brightest = 0;
-    p.count([&](Color c) { brightest = std::max<int>(brightest, c.r); return false; });
+    p.count([&](Color c) {
+      brightest = std::max<int>(brightest, c.r);
+      return false;
+    });
     return brightest;
   };
   int young = brightest_at(2), old = brightest_at(18);

@@ -22,7 +22,8 @@ TEST(PaintKit, PosesMoveTheFigureFrameByFrame) {
   EXPECT_EQ(idle1.flash, 0);
   EXPECT_NE(paint::pose_shape({PoseKind::Idle, 1, 4}).sy, 1);  // breathing
 
-  PoseShape w0 = paint::pose_shape({PoseKind::Walk, 0, 2}), w1 = paint::pose_shape({PoseKind::Walk, 1, 2});
+  PoseShape w0 = paint::pose_shape({PoseKind::Walk, 0, 2}),
+            w1 = paint::pose_shape({PoseKind::Walk, 1, 2});
   EXPECT_LT(w0.angle * w1.angle, 0);  // sways one way, then the other
   EXPECT_NE(w0.dy, w1.dy);            // and bobs
   EXPECT_EQ(paint::pose_shape({PoseKind::Walk, 2, 2}).angle, w0.angle);  // frames wrap
@@ -35,7 +36,8 @@ TEST(PaintKit, PosesMoveTheFigureFrameByFrame) {
   EXPECT_GT(held.sx, 1);  // squashed: wider
   EXPECT_LT(held.sy, 1);  // and lower
 
-  PoseShape h0 = paint::pose_shape({PoseKind::Hurt, 0, 2}), h1 = paint::pose_shape({PoseKind::Hurt, 1, 2});
+  PoseShape h0 = paint::pose_shape({PoseKind::Hurt, 0, 2}),
+            h1 = paint::pose_shape({PoseKind::Hurt, 1, 2});
   EXPECT_GT(h0.tint.r, h0.tint.g + 100);  // red
   EXPECT_LT(h0.dx * h1.dx, 0);            // shaking
 }

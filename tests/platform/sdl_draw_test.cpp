@@ -81,13 +81,22 @@ TEST_F(SdlDrawTest, TranslucentShapesBlendEveryPixelOnce) {
     const char* name;
     std::function<void(Draw&)> draw;
   } cases[] = {
-      {"round_rect", [](Draw& d) { d.round_rect({10, 10, 190, 150}, 30, kWhite, 0.5); }},
+      {"round_rect",
+       [](Draw& d) {
+         d.round_rect({10, 10, 190, 150}, 30, kWhite, 0.5);
+       }},
       {"circle", [](Draw& d) { d.circle(100, 100, 70, kWhite, 0.5); }},
       {"thick ring", [](Draw& d) { d.circle(100, 100, 70, kWhite, 0.5, true, 9); }},
       {"ellipse", [](Draw& d) { d.ellipse(100, 100, 90, 40, kWhite, 0.5); }},
       {"polygon", [&](Draw& d) { d.polygon(star, kWhite, 0.5); }},
-      {"gradient", [](Draw& d) { d.gradient_rect({10, 10, 190, 190}, kWhite, kWhite, 0.5); }},
-      {"thick outline", [](Draw& d) { d.outline_rect({10, 10, 190, 190}, kWhite, 6, 0.5); }},
+      {"gradient",
+       [](Draw& d) {
+         d.gradient_rect({10, 10, 190, 190}, kWhite, kWhite, 0.5);
+       }},
+      {"thick outline",
+       [](Draw& d) {
+         d.outline_rect({10, 10, 190, 190}, kWhite, 6, 0.5);
+       }},
       {"thick line", [](Draw& d) { d.line(10, 10, 190, 150, kWhite, 9, 0.5); }},
   };
   for (const Case& c : cases) {
@@ -95,7 +104,8 @@ TEST_F(SdlDrawTest, TranslucentShapesBlendEveryPixelOnce) {
     c.draw(d());
     CanvasProbe p = probe();
     int lit = p.count(CanvasProbe::not_black);
-    int even = p.count([](Color x) { return x.r >= 125 && x.r <= 130 && x.r == x.g && x.g == x.b; });
+    int even =
+        p.count([](Color x) { return x.r >= 125 && x.r <= 130 && x.r == x.g && x.g == x.b; });
     EXPECT_GT(lit, 200) << c.name;
     EXPECT_EQ(even, lit) << c.name;
   }
@@ -217,7 +227,8 @@ TEST_F(SdlDrawTest, PaintingMidFrameAndNestedPicturesRestoreTheTarget) {
 
 TEST_F(SdlDrawTest, PictureThatDrawsItselfIsStoppedAndLogged) {
   int errors = 0;
-  log::Sink old = log::set_sink([&](log::Level l, const std::string&) { errors += l == log::Level::Error; });
+  log::Sink old =
+      log::set_sink([&](log::Level l, const std::string&) { errors += l == log::Level::Error; });
   PictureDef pic = halves(0, 0);
   pic.paint = [&pic](Draw& d, int) {
     d.fill_rect({0, 0, 32, 32}, kGreen);
@@ -235,13 +246,14 @@ TEST_F(SdlDrawTest, HealthBarFillsFromTheLeftInTheBlendedColour) {
   struct Case {
     double fraction;
     int filled_to;  // the first x left unfilled
-  } cases[] = {{0.5, 150}, {1.0, 200}, {1.7, 200}, {0.0, 100}, {-0.3, 100},
-               {std::numeric_limits<double>::quiet_NaN(), 100}};
+  } cases[] = {{0.5, 150}, {1.0, 200},  {1.7, 200},
+               {0.0, 100}, {-0.3, 100}, {std::numeric_limits<double>::quiet_NaN(), 100}};
   for (const Case& c : cases) {
     canvas->begin_frame();
     d().health_bar({100, 50, 200, 60}, c.fraction, empty, full, kWhite, Color{0, 0, 80, 255});
     CanvasProbe p = probe();
-    Color expect = blend(empty, full, std::clamp(std::isnan(c.fraction) ? 0 : c.fraction, 0.0, 1.0));
+    Color expect =
+        blend(empty, full, std::clamp(std::isnan(c.fraction) ? 0 : c.fraction, 0.0, 1.0));
     if (c.filled_to > 102) {
       EXPECT_TRUE(near(p.at(c.filled_to - 2, 55), expect)) << c.fraction;
     }
@@ -293,7 +305,8 @@ TEST_F(SdlDrawTest, TextAlignsToTheAnchor) {
   struct Case {
     HAlign h;
     VAlign v;
-  } cases[] = {{HAlign::Left, VAlign::Top}, {HAlign::Center, VAlign::Middle},
+  } cases[] = {{HAlign::Left, VAlign::Top},
+               {HAlign::Center, VAlign::Middle},
                {HAlign::Right, VAlign::Bottom}};
   TextStyle st;
   st.font = FontRole::Large;
@@ -352,7 +365,10 @@ TEST_F(SdlDrawTest, TextScaleAlphaGradientAndOutline) {
   d().text(100, 100, "I", faint);
   int brightest = 0;
   CanvasProbe q = probe();
-  q.count([&](Color c) { brightest = std::max<int>(brightest, c.r); return false; });
+  q.count([&](Color c) {
+    brightest = std::max<int>(brightest, c.r);
+    return false;
+  });
   EXPECT_NEAR(brightest, 128, 4);
 }
 
@@ -426,7 +442,8 @@ TEST_F(SdlDrawTest, GlyphMirrorFlipsIt) {
 
 TEST_F(SdlDrawTest, MissingGlyphDrawsNothingAndIsLoggedOnce) {
   int warnings = 0;
-  log::Sink old = log::set_sink([&](log::Level l, const std::string&) { warnings += l == log::Level::Warn; });
+  log::Sink old =
+      log::set_sink([&](log::Level l, const std::string&) { warnings += l == log::Level::Warn; });
   d().glyph("Q", 100, 100, 80);  // the emoji face has no letters
   d().glyph("Q", 200, 100, 80);
   log::set_sink(std::move(old));
@@ -446,7 +463,8 @@ TEST_F(SdlDrawTest, StillReproducesTheCanvas) {
   ASSERT_TRUE(d().draw_still(still.get()));
   std::vector<std::uint32_t> after = probe().pixels();
   int differ = 0;  // in colour; the canvas is opaque whatever its alpha bytes say
-  for (std::size_t i = 0; i < after.size(); ++i) differ += ((after[i] ^ before[i]) & 0xffffffu) != 0;
+  for (std::size_t i = 0; i < after.size(); ++i)
+    differ += ((after[i] ^ before[i]) & 0xffffffu) != 0;
   EXPECT_EQ(differ, 0);
 
   canvas->begin_frame();
