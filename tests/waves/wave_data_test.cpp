@@ -199,7 +199,7 @@ TEST(WaveData, MutatedFilesNeverCrashTheReader) {
       }
     }
   }
-  EXPECT_EQ(files, 10);
+  EXPECT_EQ(files, 36);
 }
 
 }  // namespace

@@ -170,7 +170,8 @@ TEST(WaveSchedule, LevelsRewardsAndClearTests) {
     int stage, zek, gold;
   } rewards[] = {{1, 1, 100}, {10, 3, 800}, {20, 3, 1500}, {50, 3, 2750}, {99, 1, 4950}, {100, 3, 5250}};
   for (const Case& c : rewards) {
-    const StageReward& r = stage(c.stage).reward();
+    StageSchedule s = stage(c.stage);
+    const StageReward& r = s.reward();
     EXPECT_EQ(r.grant, (RewardData{c.zek, c.gold})) << c.stage;
     EXPECT_EQ(r.shown, r.grant);
     EXPECT_EQ(r.totals, r.grant);

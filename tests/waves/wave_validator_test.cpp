@@ -10,7 +10,7 @@
 namespace vm::waves {
 namespace {
 
-constexpr int kChapters = 10;
+constexpr int kChapters = 36;
 
 // Stages whose table count disagrees with their own cells in the source tables; the cells are
 // kept and the count left as given. None so far.
