@@ -9,53 +9,13 @@
 #include <set>
 #include <string>
 
+#include "tests/waves/wave_play.h"
 #include "waves/wave_schedule.h"
 
 namespace vm::waves {
 namespace {
 
-ChapterData chapter(int c) {
-  ReadResult r = load_chapter(c);
-  EXPECT_TRUE(r.ok()) << r.error;
-  return r.ok() ? *r.chapter : ChapterData{};
-}
-
-struct Timed {
-  int step;
-  Spawn spawn;
-  std::string column;
-};
-
-std::vector<Timed> play(int stage, std::uint64_t seed = 1) {
-  ChapterData data = chapter(chapter_of_stage(stage));
-  StageSchedule s(data, stage);
-  Random random(seed);
-  std::vector<Timed> out;
-  for (int step = 1; step <= s.window() + 30; ++step)
-    for (const Spawn& sp : s.frame(step, random).spawns)
-      out.push_back({step, sp, data.columns[static_cast<std::size_t>(sp.column)].name});
-  return out;
-}
-
-std::vector<int> frames_of_column(const std::vector<Timed>& p, const std::string& column) {
-  std::vector<int> out;
-  for (const Timed& t : p)
-    if (t.column == column) out.push_back(t.step);
-  return out;
-}
-
-std::vector<int> frames_of_kind(const std::vector<Timed>& p, int kind) {
-  std::vector<int> out;
-  for (const Timed& t : p)
-    if (t.spawn.kind == kind) out.push_back(t.step);
-  return out;
-}
-
-std::vector<int> every(int first, int period, int last) {
-  std::vector<int> out;
-  for (int f = first; f <= last; f += period) out.push_back(f);
-  return out;
-}
+using namespace vm::waves::testing;
 
 TEST(WaveChapters, RowCountsOfWholeStages) {
   struct Case {

@@ -10,53 +10,18 @@
 #include <set>
 #include <string>
 
+#include "tests/waves/wave_play.h"
+
 namespace vm::waves {
 namespace {
 
-ChapterData chapter(int c) {
-  ReadResult r = load_chapter(c);
-  EXPECT_TRUE(r.ok()) << r.error;
-  return r.ok() ? *r.chapter : ChapterData{};
-}
-
-StageSchedule stage(int s) { return StageSchedule(chapter(chapter_of_stage(s)), s); }
-
-struct Timed {
-  int step;
-  Spawn spawn;
-};
-
-// Every spawn of a whole play, frame by frame from 1 past the window.
-std::vector<Timed> play(const StageSchedule& s, Random& random) {
-  std::vector<Timed> out;
-  for (int step = 1; step <= s.window() + 30; ++step)
-    for (const Spawn& sp : s.frame(step, random).spawns) out.push_back({step, sp});
-  return out;
-}
-
-std::vector<Timed> play(const StageSchedule& s, std::uint64_t seed = 1) {
-  Random random(seed);
-  return play(s, random);
-}
-
-std::vector<int> frames_of(const std::vector<Timed>& p, int kind) {
-  std::vector<int> out;
-  for (const Timed& t : p)
-    if (t.spawn.kind == kind) out.push_back(t.step);
-  return out;
-}
-
-std::vector<int> range_frames(int first, int period, int last) {
-  std::vector<int> out;
-  for (int f = first; f <= last; f += period) out.push_back(f);
-  return out;
-}
+using namespace vm::waves::testing;
 
 TEST(WaveSchedule, FirstUpdateIsFrameOneAndARowSpawnsUpToTheWindow) {
   StageSchedule s = stage(1);
-  std::vector<Timed> p = play(s);
+  std::vector<Timed> p = play(1);
   // 90/200 in a window of 1200: six monsters, all Mon2 from slot 1, nothing else.
-  EXPECT_EQ(frames_of(p, 2), (std::vector<int>{90, 290, 490, 690, 890, 1090}));
+  EXPECT_EQ(frames_of_kind(p, 2), (std::vector<int>{90, 290, 490, 690, 890, 1090}));
   ASSERT_EQ(p.size(), 6u);
   for (const Timed& t : p) {
     EXPECT_EQ(t.spawn.slot, 1);
@@ -68,18 +33,17 @@ TEST(WaveSchedule, FirstUpdateIsFrameOneAndARowSpawnsUpToTheWindow) {
 }
 
 TEST(WaveSchedule, ASpawnOnFrameAIsMadeAndNothingAfterIt) {
-  StageSchedule s = stage(10);
-  std::vector<Timed> p = play(s);
-  EXPECT_EQ(frames_of(p, 3), range_frames(120, 320, 3000));  // tenth Mon3 on frame 3000
-  EXPECT_EQ(frames_of(p, 1), (std::vector<int>{1500, 3000}));
-  EXPECT_EQ(frames_of(p, 2).size(), 42u);
+  std::vector<Timed> p = play(10);
+  EXPECT_EQ(frames_of_kind(p, 3), every(120, 320, 3000));  // tenth Mon3 on frame 3000
+  EXPECT_EQ(frames_of_kind(p, 1), (std::vector<int>{1500, 3000}));
+  EXPECT_EQ(frames_of_kind(p, 2).size(), 42u);
   EXPECT_EQ(p.size(), 54u);
   EXPECT_LE(p.back().step, 3000);
 }
 
 TEST(WaveSchedule, AnEndRowSpawnsOnceOnFrameA) {
-  std::vector<Timed> p = play(stage(6));
-  ASSERT_EQ(frames_of(p, 1), (std::vector<int>{2100}));
+  std::vector<Timed> p = play(6);
+  ASSERT_EQ(frames_of_kind(p, 1), (std::vector<int>{2100}));
   for (const Timed& t : p)
     if (t.spawn.kind == 1) {
       EXPECT_EQ(t.spawn.slot, 2);  // Mon1 sits in slot 2
@@ -93,7 +57,7 @@ TEST(WaveSchedule, WinTestIsDueOnlyAfterTheWindow) {
   EXPECT_FALSE(s.win_test_due(1));
   EXPECT_FALSE(s.win_test_due(1800));
   EXPECT_TRUE(s.win_test_due(1801));
-  EXPECT_EQ(frames_of(play(s), 7), (std::vector<int>{1800}));  // the Mon7 the win waits for
+  EXPECT_EQ(frames_of_kind(play(11), 7), (std::vector<int>{1800}));  // the Mon7 the win waits for
 }
 
 TEST(WaveSchedule, SpawnsOfOneFrameComeByIndexThenRowOrder) {
@@ -122,10 +86,9 @@ TEST(WaveSchedule, SpawnsOfOneFrameComeByIndexThenRowOrder) {
 
 TEST(WaveSchedule, GridAndLanePlacesAreEachDrawn) {
   ChapterData data = chapter(1);
-  StageSchedule s(data, 10);
   std::set<int> grid, lanes;
   for (std::uint64_t seed = 1; seed <= 40; ++seed)
-    for (const Timed& t : play(s, seed)) (t.spawn.column == 0 ? grid : lanes).insert(t.spawn.x);
+    for (const Timed& t : play(data, 10, seed)) (t.spawn.column == 0 ? grid : lanes).insert(t.spawn.x);
   std::set<int> all_grid;
   for (int k = 2; k <= 16; ++k) all_grid.insert(40 * k);
   EXPECT_EQ(grid, all_grid);
@@ -202,7 +165,7 @@ TEST(WaveSchedule, ShownAndTotalRewardsAndBoundsComeFromTheirLines) {
   EXPECT_EQ(s.reward().grant, (RewardData{1, 100}));
   EXPECT_EQ(s.reward().shown, (RewardData{2, 200}));
   EXPECT_EQ(s.reward().totals, (RewardData{0, 0}));
-  EXPECT_EQ(frames_of(play(s), 2), (std::vector<int>{10, 20, 30}));  // the bound stops the row
+  EXPECT_EQ(frames_of_kind(play(*r.chapter, 1), 2), (std::vector<int>{10, 20, 30}));  // the bound stops the row
 }
 
 TEST(WaveSchedule, ARowOrderLineChangesTheOrderOfEqualIndices) {
