@@ -126,4 +126,3 @@ BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond);
 }  // namespace
 }  // namespace vm
 
-BENCHMARK_MAIN();

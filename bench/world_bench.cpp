@@ -58,4 +58,3 @@ BENCHMARK(BM_WorldFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicr
 
 }  // namespace
 
-BENCHMARK_MAIN();

@@ -1,6 +1,8 @@
 #include "game/game.h"
 
 #include "platform/demo_screen.h"
+#include "platform/demo_sounds.h"
+#include "platform/sound_book.h"
 #include "platform/world.h"
 
 namespace vm {
@@ -9,6 +11,7 @@ void register_books() {
   static bool done = false;
   if (done) return;
   done = true;
+  add_demo_sounds(SoundBook::game());
 }
 
 GameHooks game_hooks() {

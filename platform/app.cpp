@@ -11,7 +11,7 @@
 #include "platform/log.h"
 #include "platform/replay.h"
 #include "platform/sdl_audio.h"
-#include "platform/sdl_draw.h"
+#include "platform/sdl_canvas.h"
 #include "platform/services.h"
 #include "platform/world.h"
 

@@ -49,15 +49,17 @@ class DemoLabel final : public Kind<DemoLabel> {
  public:
   static constexpr std::string_view kName = "DemoLabel";
   void on_draw(Draw& d) override {
-    TextStyle title{FontRole::Title};
+    TextStyle title;
+    title.font = FontRole::Title;
     title.color = {255, 236, 160, 255};
     title.gradient_to = Color{230, 140, 40, 255};
     title.halign = HAlign::Center;
     d.text(360, 60, "Vellmarch", title);
-    TextStyle line{FontRole::Headline};
+    TextStyle line;
+    line.font = FontRole::Headline;
     line.halign = HAlign::Center;
     d.text(360, 190, "벨마치의 수호자 코빈#The nexus must stand", line);
-    TextStyle small{FontRole::Small};
+    TextStyle small;
     small.halign = HAlign::Center;
     small.color = {200, 230, 230, 255};
     d.text(360, 1230, "탭하여 시작 · tap a creature", small);
