@@ -169,6 +169,7 @@ int run_app(const AppOptions& options, const GameHooks& hooks) {
   {
     Services services(save_dir, std::move(audio), seed);
     World world(&services);
+    world.set_canvas(&canvas->draw());
     hooks.install(world);
 
     long long end_frame = -1;  // -1: until quit

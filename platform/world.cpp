@@ -51,6 +51,10 @@ Services& World::services() const {
   return *m_services;
 }
 
+std::shared_ptr<Still> World::capture_still() {
+  return m_canvas ? m_canvas->capture_still() : nullptr;
+}
+
 // ---------------------------------------------------------------- screens
 
 void World::add_screen(ScreenDef def) {
