@@ -2,6 +2,7 @@
 #include "state/save_files.h"
 
 #include "platform/ini_store.h"
+#include "state/load_repair.h"
 
 namespace vm {
 
@@ -30,6 +31,7 @@ void load_file(GameState& gs, const SaveFiles& files, SaveFile file, bool backup
 
 void load_all(GameState& gs, const SaveFiles& files, bool backup) {
   for (SaveFile file : kLoadOrder) load_file(gs, files, file, backup);
+  repair_loaded_state(gs);
 }
 
 }  // namespace

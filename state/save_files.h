@@ -50,7 +50,8 @@ bool save_mate_bu(const GameState& gs, const SaveFiles& files);
 bool save_file(const GameState& gs, const SaveFiles& files, SaveFile file, bool backup);
 
 // The loaders: read "kobbin1", "kobbin", "kobbin2", "kobbin_etc" (google and facebook
-// only) and "kobbin_mate" in that order, a missing key reading its new-game value.
+// only) and "kobbin_mate" in that order, a missing key reading its new-game value, then
+// bring the loaded values into the ranges the game relies on (load_repair.h).
 void load0(GameState& gs, const SaveFiles& files);
 void load0_bu(GameState& gs, const SaveFiles& files);
 
