@@ -59,18 +59,20 @@ TEST_F(BackupTest, BackupMorePlayAndRestoreBringBackTheStateAtTheBackup) {
   gs.kbn_skin = 1;
   gs.tot_mon += 321;
   gs.google = 1;
+  gs.facebook = 1;
   ASSERT_TRUE(test::save_all(gs, m_files));
 
   ASSERT_TRUE(request_restore(gs, m_files));
   EXPECT_EQ(etc_value(false, "backup_load"), 1);
   EXPECT_EQ(etc_value(true, "backup_load"), 1);
   EXPECT_EQ(etc_value(false, "google"), 1);
-  EXPECT_EQ(etc_value(true, "google"), 1);
+  EXPECT_EQ(etc_value(true, "facebook"), 1);
 
   GameState restored;
   EXPECT_TRUE(boot_load(restored, m_files)) << "stage 1 is cleared: the prologue is skipped after a restore too";
   GameState expected = at_backup;
-  expected.google = 1;  // the social bonuses are those at the restore request
+  expected.google = 1;  // the social bonuses are those at the restore request: not granted twice
+  expected.facebook = 1;
   auto diff = test::saved_differences(expected, restored);
   EXPECT_TRUE(diff.empty()) << ::testing::PrintToString(diff);
   EXPECT_EQ(restored.backup, 1);
@@ -78,7 +80,7 @@ TEST_F(BackupTest, BackupMorePlayAndRestoreBringBackTheStateAtTheBackup) {
   for (bool backup : {false, true}) {
     EXPECT_EQ(etc_value(backup, "backup_load"), 0);
     EXPECT_EQ(etc_value(backup, "google"), 1);
-    EXPECT_EQ(etc_value(backup, "facebook"), 0);
+    EXPECT_EQ(etc_value(backup, "facebook"), 1);
   }
 
   // The next start reads the main files, which now hold the restored state.
