@@ -2,6 +2,7 @@
 // plus the stage progress array, read and written by name from every screen. Its field
 // table says, once per field, which save file holds it, its boot value and its new-game
 // value; the boot initialiser, the save writers, the loaders and the dump all follow it.
+// A record is all zeros until global1 gives it its boot values.
 #pragma once
 
 #include <array>

@@ -1,4 +1,4 @@
-// Shared pieces of the game state tests: a temporary save folder, legitimate states from
+// Shared helpers of the game state tests: a temporary save folder, legitimate states from
 // three points of a playthrough, and comparisons of the saved fields.
 #pragma once
 
