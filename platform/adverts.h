@@ -3,7 +3,9 @@
 // by itself after 2 s), a banner (a strip at a position, with its size) and a rewarded
 // video (ready after a short load; show opens a panel with a 5 s countdown, then delivers
 // exactly one answer of type 402 on a later frame). The setting "adverts" = 0 turns them
-// off: nothing is ever ready and no banner shows.
+// off: nothing is ever ready and no banner shows. Frames: an interstitial loads in 30 and
+// shows for 60; a rewarded video loads in 60 (again after each show) and counts down 150;
+// the banner is 720 x 100 (docs/settings.md).
 #pragma once
 
 #include <optional>

@@ -10,6 +10,8 @@
 
 namespace vm {
 
+class SoundBook;
+
 class Audio {
  public:
   virtual ~Audio() = default;
@@ -31,6 +33,9 @@ class Audio {
 // (estimated at 15 frames when the book has no entry), a looping one until stopped.
 class NullAudio final : public Audio {
  public:
+  // Lengths come from `book`; nullptr means the game's book.
+  explicit NullAudio(const SoundBook* book = nullptr);
+
   struct Event {
     std::string what;  // "play", "loop", "stop", "pause", "resume", "stop_all", ...
     std::string name;
@@ -44,7 +49,7 @@ class NullAudio final : public Audio {
   void pause_all() override;
   void resume_all() override;
   bool is_playing(std::string_view name) const override;
-  void set_master_volume(double volume) override { m_volume = volume; }
+  void set_master_volume(double volume) override;
   double master_volume() const override { return m_volume; }
   void tick() override;
 
@@ -59,6 +64,10 @@ class NullAudio final : public Audio {
     int frames_left;  // -1 while looping
     bool paused;
   };
+  int length_frames(std::string_view name);
+
+  const SoundBook& m_book;
+  std::map<std::string, int, std::less<>> m_lengths;  // frames, measured once per name
   std::multimap<std::string, Voice, std::less<>> m_voices;
   std::vector<Event> m_events;
   double m_volume = 1.0;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace vm {
 
@@ -13,7 +14,10 @@ class Draw;
 
 class GameServices {
  public:
-  explicit GameServices(std::filesystem::path file);
+  // `achievements` and `boards` are the identifiers the overlay lists (in that order, then
+  // any other posted one); their values are read from `file`.
+  explicit GameServices(std::filesystem::path file, std::vector<std::string> achievements = {},
+                        std::vector<std::string> boards = {});
 
   bool signed_in() const { return m_signed_in; }
   void sign_in();
@@ -33,8 +37,10 @@ class GameServices {
 
  private:
   void save() const;
+  double stored(const char* section, const std::string& key) const;  // NaN when absent
 
   std::filesystem::path m_file;
+  std::vector<std::string> m_listed_achievements, m_listed_boards;
   bool m_signed_in = false;
   std::map<std::string, double> m_achievements;
   std::map<std::string, double> m_scores;

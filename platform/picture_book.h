@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -48,6 +49,7 @@ class PictureBook {
  private:
   std::vector<std::unique_ptr<PictureDef>> m_defs;
   std::unordered_map<std::string, PictureDef*> m_by_name;
+  std::unordered_set<std::string> m_reported;  // missing names already logged
 };
 
 }  // namespace vm

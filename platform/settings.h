@@ -8,8 +8,22 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vm {
+
+// The setting keys that hold achievement identifiers (stage 5, chapters 1 to 35, the final
+// stage) and leaderboard identifiers (hero level, monsters defeated, final-stage level), in
+// the order the game lists them.
+std::vector<std::string> achievement_setting_keys();
+std::vector<std::string> leaderboard_setting_keys();
+
+// An address the game may hand to a browser: "https://" or "http://" followed by visible
+// ASCII without spaces, quotes, angle brackets, backslashes or backticks.
+bool is_web_address(std::string_view text);
+// An identifier (advert unit, achievement, leaderboard): visible ASCII without spaces and
+// without the characters that mean something in an ini line (= ; # [ ]).
+bool is_identifier(std::string_view text);
 
 class Settings {
  public:

@@ -21,12 +21,23 @@ namespace vm {
 class Draw;
 class Services;
 
-// A screen: its name, the background painted first, and the placement of its entities (a
-// function that creates them in their fixed placement order).
+// The entities a screen places when it opens, in their fixed placement order. Each entry
+// creates one entity at its place (and may then set its fields, as a creator would).
+class Placements {
+ public:
+  template <class K>
+  void add(double x, double y, std::function<void(K&)> init = nullptr);
+  const std::vector<std::function<Entity*(World&)>>& list() const { return m_list; }
+
+ private:
+  std::vector<std::function<Entity*(World&)>> m_list;
+};
+
+// A screen: its name, the background painted first, and its placements.
 struct ScreenDef {
   std::string name;
-  std::function<void(World&)> place;
-  std::function<void(Draw&)> background;  // optional
+  std::function<void(Placements&)> layout = {};
+  std::function<void(Draw&)> background = {};  // optional
 };
 
 struct InputEvent {
@@ -105,6 +116,8 @@ class World {
   // ---- queries (suspended and removed entities are absent from all of them) ----
   bool exists(Handle h) const { return get(h) != nullptr; }
   Entity* get(Handle h) const;
+  // Like get(), but also answers a suspended entity (to resume it).
+  Entity* peek(Handle h) const;
   template <class K>
   K* get(Handle h) const {
     Entity* e = get(h);
@@ -226,5 +239,14 @@ class World {
   Effects m_effects;
   std::vector<Attachment> m_attachments;
 };
+
+template <class K>
+void Placements::add(double x, double y, std::function<void(K&)> init) {
+  m_list.push_back([x, y, init](World& w) -> Entity* {
+    K* e = w.create<K>(x, y);
+    if (init && e->alive()) init(*e);
+    return e;
+  });
+}
 
 }  // namespace vm

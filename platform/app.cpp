@@ -1,0 +1,236 @@
+#include "platform/app.h"
+
+#include <SDL2/SDL.h>
+
+#include <charconv>
+#include <chrono>
+#include <fstream>
+#include <map>
+#include <thread>
+
+#include "platform/log.h"
+#include "platform/replay.h"
+#include "platform/sdl_audio.h"
+#include "platform/sdl_canvas.h"
+#include "platform/services.h"
+#include "platform/world.h"
+
+namespace vm {
+
+namespace {
+
+template <class T>
+bool parse_whole(std::string_view s, T& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+std::filesystem::path default_save_dir() {
+  char* pref = SDL_GetPrefPath("vellmarch", "vellmarch");
+  std::filesystem::path p = pref ? pref : "vellmarch-saves";
+  SDL_free(pref);
+  return p;
+}
+
+// Mouse buttons become touches; Escape, Backspace and the Android back key are the back key.
+void poll_window_events(World& world, const SdlCanvas& canvas, bool& quit) {
+  SDL_Event ev;
+  while (SDL_PollEvent(&ev)) {
+    switch (ev.type) {
+      case SDL_QUIT: quit = true; break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        if (ev.button.button != SDL_BUTTON_LEFT) break;
+        Point p = canvas.window_to_canvas(ev.button.x, ev.button.y);
+        world.push_input({ev.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::Press
+                                                          : InputEvent::Type::Release,
+                          p.x, p.y});
+        break;
+      }
+      case SDL_KEYDOWN:
+        if (ev.key.repeat) break;
+        if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_BACKSPACE ||
+            ev.key.keysym.sym == SDLK_AC_BACK)
+          world.push_input({InputEvent::Type::Back});
+        break;
+      default: break;
+    }
+  }
+}
+
+// Full-screen platform panels (adverts, the game-services overlay) take every touch.
+void route_input(World& world, Services& services, std::vector<InputEvent>& events) {
+  for (const InputEvent& e : events) {
+    bool touch = e.type == InputEvent::Type::Press || e.type == InputEvent::Type::Release;
+    if (touch && services.adverts().panel_open()) continue;
+    if (touch && services.game_services().overlay() != GameServices::Overlay::None) {
+      if (e.type == InputEvent::Type::Press) services.game_services().take_press();
+      continue;
+    }
+    world.push_input(e);
+  }
+  events.clear();
+}
+
+}  // namespace
+
+bool parse_options(int argc, const char* const* argv, AppOptions& out, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    std::string_view a = argv[i];
+    auto value = [&](std::string_view& v) {
+      if (i + 1 >= argc) {
+        error = std::string(a) + " needs a value";
+        return false;
+      }
+      v = argv[++i];
+      return true;
+    };
+    std::string_view v;
+    if (a == "--headless") {
+      out.headless = true;
+    } else if (a == "--save-dir") {
+      if (!value(v)) return false;
+      out.save_dir = std::filesystem::path(v);
+    } else if (a == "--seed") {
+      std::uint64_t s = 0;
+      if (!value(v)) return false;
+      if (!parse_whole(v, s)) {
+        error = "bad seed \"" + std::string(v) + "\"";
+        return false;
+      }
+      out.seed = s;
+    } else if (a == "--frames") {
+      long long n = 0;
+      if (!value(v)) return false;
+      if (!parse_whole(v, n) || n < 0) {
+        error = "bad frame count \"" + std::string(v) + "\"";
+        return false;
+      }
+      out.frames = n;
+    } else if (a == "--replay") {
+      if (!value(v)) return false;
+      out.replay = std::filesystem::path(v);
+    } else {
+      error = "unknown option \"" + std::string(a) +
+              "\"; usage: vellmarch [--headless] [--save-dir DIR] [--seed N] [--frames N] "
+              "[--replay FILE]";
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string state_dump(World& world, const GameHooks& hooks) {
+  std::string out = hooks.dump_state ? hooks.dump_state(world) : std::string();
+  out += "screen = " + world.screen() + "\n";
+  std::map<std::string, int> counts;
+  for (Entity* e : world.members(Entity::info())) ++counts[std::string(e->kind_name())];
+  for (const auto& [name, n] : counts) out += "entity." + name + " = " + std::to_string(n) + "\n";
+  return out;
+}
+
+int run_app(const AppOptions& options, const GameHooks& hooks) {
+  Replay replay;
+  if (options.replay) {
+    std::string error;
+    if (!load_replay(*options.replay, replay, error)) {
+      log::error(error);
+      return 2;
+    }
+  }
+  if (options.headless) {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+  }
+  std::uint32_t subsystems = options.headless ? SDL_INIT_EVENTS
+                                              : SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS;
+  if (SDL_Init(subsystems) != 0) {
+    log::error(std::string("cannot start SDL: ") + SDL_GetError());
+    return 1;
+  }
+  std::filesystem::path save_dir = options.save_dir ? *options.save_dir : default_save_dir();
+  std::error_code ec;
+  std::filesystem::create_directories(save_dir, ec);
+  if (ec) log::warn("cannot create the save folder " + save_dir.string() + ": " + ec.message());
+
+  std::unique_ptr<SdlCanvas> canvas =
+      options.headless ? SdlCanvas::headless() : SdlCanvas::window("Vellmarch");
+  if (!canvas) {
+    log::error(options.headless ? "cannot make the off-screen canvas"
+                                : "cannot open a window (is there a display? try --headless)");
+    SDL_Quit();
+    return 1;
+  }
+  std::unique_ptr<Audio> audio = options.headless ? nullptr : SdlAudio::open();
+  std::uint64_t seed = options.seed ? *options.seed
+                                    : static_cast<std::uint64_t>(
+                                          std::chrono::steady_clock::now().time_since_epoch().count());
+  int status = 0;
+  {
+    Services services(save_dir, std::move(audio), seed);
+    World world(&services);
+    hooks.install(world);
+
+    long long end_frame = -1;  // -1: until quit
+    if (options.frames) end_frame = *options.frames;
+    else if (options.headless) end_frame = replay.has_quit() ? -1 : std::max(1LL, replay.last_frame());
+
+    std::vector<InputEvent> pending;
+    auto next_tick = std::chrono::steady_clock::now();
+    const auto frame_time = std::chrono::microseconds(33333);
+    bool quit = false;
+    while (!quit && (end_frame < 0 || static_cast<long long>(world.frame()) < end_frame)) {
+      long long f = static_cast<long long>(world.frame()) + 1;
+      if (!options.headless) poll_window_events(world, *canvas, quit);
+      for (const ReplayCommand* c : replay.at(f)) {
+        switch (c->type) {
+          case ReplayCommand::Type::Press: pending.push_back({InputEvent::Type::Press, c->x, c->y}); break;
+          case ReplayCommand::Type::Release: pending.push_back({InputEvent::Type::Release, c->x, c->y}); break;
+          case ReplayCommand::Type::Back: pending.push_back({InputEvent::Type::Back}); break;
+          default: break;
+        }
+      }
+      route_input(world, services, pending);
+      if (std::optional<int> answer = services.adverts().tick())
+        world.push_input({InputEvent::Type::RewardAnswer, 0, 0, *answer});
+
+      canvas->begin_frame();
+      world.step(&canvas->draw());
+      services.adverts().draw(canvas->draw());
+      services.game_services().draw(canvas->draw());
+      canvas->present();
+
+      for (const ReplayCommand* c : replay.at(f)) {
+        if (c->type == ReplayCommand::Type::Shot) {
+          if (!canvas->save_png(c->path)) {
+            log::error(replay.file + ":" + std::to_string(c->line) + ": cannot write " + c->path);
+            status = 2;
+            quit = true;
+          }
+        } else if (c->type == ReplayCommand::Type::State) {
+          std::ofstream out(c->path, std::ios::binary | std::ios::trunc);
+          out << state_dump(world, hooks);
+          if (!out.flush()) {
+            log::error(replay.file + ":" + std::to_string(c->line) + ": cannot write " + c->path);
+            status = 2;
+            quit = true;
+          }
+        } else if (c->type == ReplayCommand::Type::Quit) {
+          quit = true;
+        }
+      }
+      if (services.device().end_requested()) quit = true;
+      if (!options.headless) {
+        next_tick += frame_time;
+        auto now = std::chrono::steady_clock::now();
+        if (next_tick > now) std::this_thread::sleep_until(next_tick);
+        else next_tick = now;  // running behind: do not try to catch up
+      }
+    }
+  }
+  canvas.reset();
+  SDL_Quit();
+  return status;
+}
+
+}  // namespace vm

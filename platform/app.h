@@ -1,0 +1,45 @@
+// The application: command line, the platform services, the window or the headless canvas,
+// and the frame loop at 30 frames a second (as fast as possible when headless), with the
+// replay runner's scripted input, screenshots and state dumps.
+//
+//   vellmarch [--headless] [--save-dir DIR] [--seed N] [--frames N] [--replay FILE]
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace vm {
+
+class World;
+
+struct AppOptions {
+  bool headless = false;
+  std::optional<std::filesystem::path> save_dir;
+  std::optional<std::uint64_t> seed;
+  std::optional<long long> frames;
+  std::optional<std::filesystem::path> replay;
+};
+
+// What the game gives the application.
+struct GameHooks {
+  // Registers the screens and opens the first one.
+  std::function<void(World&)> install;
+  // The game-state lines of a "state" dump ("name = value" each).
+  std::function<std::string(World&)> dump_state;
+};
+
+// Parses the command line; false with a message for a bad one.
+bool parse_options(int argc, const char* const* argv, AppOptions& out, std::string& error);
+
+// Runs the game; returns the process exit status (0, or 2 for a bad replay or output path,
+// 1 when the platform cannot start).
+int run_app(const AppOptions& options, const GameHooks& hooks);
+
+// The "state" dump: the game's lines, then "screen = ..." and "entity.<Kind> = <count>" for
+// every kind with live members, sorted by kind name.
+std::string state_dump(World& world, const GameHooks& hooks);
+
+}  // namespace vm

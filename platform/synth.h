@@ -1,0 +1,112 @@
+// The synthesiser toolkit behind every sound-book entry: oscillators, envelopes, pitch
+// sweeps, a gentle low-pass, mixing, a step sequencer for looping tunes, normalisation, and
+// a few ready cues (tap, click, coin, hit, boom, refusal, fanfare) that entries compose.
+//
+// Everything renders mono float samples at a given rate and is deterministic (noise comes
+// from a seeded generator), so a sound renders the same at every first use.
+//
+// Loudness: cues come out normalised to a modest peak (kCuePeak) and squares and saws are
+// band-limited and low-passed, so nothing in the book is loud or harsh.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vm::synth {
+
+using Samples = std::vector<float>;
+
+// The peak the ready cues are normalised to; tunes use kTunePeak, quieter, as they run
+// under the effects.
+inline constexpr double kCuePeak = 0.6;
+inline constexpr double kTunePeak = 0.45;
+
+enum class Wave { Square, Triangle, Sine, Saw, Noise };
+
+// Attack, decay and release in seconds; sustain is a level from 0 to 1.
+struct Envelope {
+  double attack = 0.005;
+  double decay = 0.05;
+  double sustain = 0.7;
+  double release = 0.05;
+};
+
+// The envelope's level `t` seconds into a note held for `hold` seconds (the release starts
+// when the hold ends).
+double envelope_level(const Envelope& env, double t, double hold);
+
+// One voice sounding one note, optionally sweeping its pitch.
+struct Tone {
+  Wave wave = Wave::Square;
+  double freq = 440;       // Hz at the start
+  double freq_end = 0;     // Hz at the end of the release; 0 keeps the pitch
+  double seconds = 0.1;    // how long the note is held; the release follows
+  double volume = 0.5;     // 0 to 1
+  double duty = 0.5;       // squares only: the share of the cycle spent high
+  Envelope env{};
+  double lowpass = 0;      // cut-off in Hz; 0 leaves the tone as it is
+  std::uint32_t seed = 1;  // noise only
+};
+
+// The tone's samples: seconds + release long.
+Samples render(const Tone& tone, int rate);
+
+// Adds `in` times `gain` into `out` starting `at_seconds` in; `out` grows as needed.
+void mix(Samples& out, const Samples& in, double at_seconds, int rate, double gain = 1);
+// Appends `in` after `out`, with `gap_seconds` of silence between.
+void append(Samples& out, const Samples& in, int rate, double gap_seconds = 0);
+// A one-pole low-pass: takes the edge off bright voices.
+void lowpass(Samples& samples, double cutoff_hz, int rate);
+// The largest absolute sample (0 for silence).
+double peak(const Samples& samples);
+// Scales the samples so the loudest one sits at `target` (silence is left alone).
+void normalise(Samples& samples, double target = kCuePeak);
+
+// Notes: MIDI numbers, C4 = 60, A4 = 69 = 440 Hz.
+double note_frequency(double midi_note);
+// "C4", "F#3", "Bb2" (names, sharps and flats, octave 0 to 9), or a signed number of
+// semitones above C4 ("0" is C4, "7" G4, "-12" C3). Nothing for anything else.
+std::optional<int> parse_note(std::string_view token);
+
+// A looping tune: voices of step tokens played together at one tempo.
+struct TuneVoice {
+  Wave wave = Wave::Triangle;
+  // One token a step, separated by spaces: a note (see parse_note), "-" holds the note
+  // before for one more step, "." rests.
+  std::string notes;
+  double volume = 0.3;
+  int transpose = 0;  // semitones
+  double duty = 0.5;
+  Envelope env{0.01, 0.08, 0.6, 0.08};
+  double lowpass = 0;
+};
+
+struct Tune {
+  double bpm = 120;
+  int steps_per_beat = 2;
+  std::vector<TuneVoice> voices;  // two or three; a shorter voice repeats to fill the tune
+};
+
+// Steps in one pass of the tune: its longest voice, rounded up to whole beats.
+int tune_steps(const Tune& tune);
+// Samples in one pass: a whole number of beats at the tune's tempo.
+std::size_t tune_length(const Tune& tune, int rate);
+// One pass of the tune, tune_length samples long, normalised to kTunePeak. Tails of notes
+// that ring past the end are folded back onto the start, so played on a loop it runs on
+// without a seam.
+Samples render_tune(const Tune& tune, int rate);
+
+// Ready cues. `pitch` scales every frequency (1 = as designed); results are normalised to
+// kCuePeak.
+Samples tap(int rate, double pitch = 1);      // a soft button tap
+Samples click(int rate, double pitch = 1);    // a shorter, drier tick
+Samples coin(int rate, double pitch = 1);     // two bright rising notes
+Samples hit(int rate, double pitch = 1);      // a thud with a little grit
+Samples boom(int rate, double size = 1);      // a low rumble; size stretches and deepens it
+Samples refusal(int rate, double pitch = 1);  // two low soft buzzes: "not possible"
+Samples fanfare(int rate, double pitch = 1);  // a short rising arpeggio with a held top note
+
+}  // namespace vm::synth

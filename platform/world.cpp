@@ -1,0 +1,623 @@
+#include "platform/world.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/draw.h"
+#include "platform/log.h"
+#include "platform/services.h"
+
+namespace vm {
+
+// Counts nested handler calls; when the outermost one finishes, a pending screen request
+// takes effect.
+class World::HandlerScope {
+ public:
+  explicit HandlerScope(World& w) : m_world(w) { ++m_world.m_handler_depth; }
+  ~HandlerScope() {
+    if (--m_world.m_handler_depth == 0 && m_world.m_has_pending && !m_world.m_switching)
+      m_world.perform_pending_switch();
+  }
+  HandlerScope(const HandlerScope&) = delete;
+  HandlerScope& operator=(const HandlerScope&) = delete;
+
+ private:
+  World& m_world;
+};
+
+namespace {
+
+// Runs one handler of `e` unless it has been removed or suspended since the phase (or the
+// event) chose it.
+template <class F>
+void call(Entity& e, F&& f) {
+  if (e.alive() && !e.suspended()) f();
+}
+
+}  // namespace
+
+World::World(Services* services) : m_services(services) {}
+
+World::~World() {
+  // Ending the run: entities go without their removal handlers, as on a screen change.
+  for (Slot& s : m_slots) s.entity.reset();
+}
+
+Services& World::services() const {
+  if (!m_services) {
+    log::error("an entity asked for platform services in a world that has none");
+    std::abort();
+  }
+  return *m_services;
+}
+
+// ---------------------------------------------------------------- screens
+
+void World::add_screen(ScreenDef def) {
+  for (ScreenDef& s : m_screens)
+    if (s.name == def.name) {
+      s = std::move(def);
+      return;
+    }
+  m_screens.push_back(std::move(def));
+}
+
+bool World::has_screen(std::string_view name) const { return find_screen(name) != nullptr; }
+
+const ScreenDef* World::find_screen(std::string_view name) const {
+  for (const ScreenDef& s : m_screens)
+    if (s.name == name) return &s;
+  return nullptr;
+}
+
+std::string_view World::screen_after(std::string_view name) const {
+  for (std::size_t i = 0; i + 1 < m_screens.size(); ++i)
+    if (m_screens[i].name == name) return m_screens[i + 1].name;
+  return {};
+}
+
+void World::open_screen(std::string_view name) {
+  if (!find_screen(name)) {
+    log::error("request to open unknown screen \"" + std::string(name) + "\"");
+    return;
+  }
+  m_pending = std::string(name);
+  m_has_pending = true;
+  if (m_handler_depth == 0 && !m_switching) perform_pending_switch();
+}
+
+void World::restart_screen() {
+  if (!m_screen.empty()) open_screen(m_screen);
+}
+
+void World::next_screen() {
+  std::string_view next = screen_after(m_screen);
+  if (next.empty()) {
+    log::warn("no screen after \"" + m_screen + "\"");
+    return;
+  }
+  open_screen(next);
+}
+
+void World::previous_screen() {
+  for (std::size_t i = 1; i < m_screens.size(); ++i)
+    if (m_screens[i].name == m_screen) {
+      open_screen(m_screens[i - 1].name);
+      return;
+    }
+  log::warn("no screen before \"" + m_screen + "\"");
+}
+
+void World::perform_pending_switch() {
+  m_switching = true;
+  int switches = 0;
+  while (m_has_pending) {
+    if (++switches > 64) {
+      log::error("screens keep requesting each other; stopped at \"" + m_pending + "\"");
+      m_has_pending = false;
+      break;
+    }
+    if (!m_screen.empty()) {
+      for (Entity* e : snapshot())
+        if (!e->m_suspended) {
+          HandlerScope scope(*this);
+          call(*e, [&] { e->on_screen_end(); });
+        }
+    }
+    std::string name = std::move(m_pending);
+    m_has_pending = false;
+    switch_now(name);
+  }
+  m_switching = false;
+}
+
+void World::switch_now(const std::string& name) {
+  const ScreenDef* def = find_screen(name);
+  end_all_entities();
+  m_effects.clear();
+  m_screen = name;
+  ++m_openings;
+  Placements placements;
+  if (def && def->layout) def->layout(placements);
+  for (const auto& make : placements.list()) {
+    make(*this);
+    if (m_has_pending) return;  // a creation handler asked for another screen: stop placing
+  }
+  if (m_first_opening) {
+    m_first_opening = false;
+    for (Entity* e : snapshot())
+      if (!e->m_suspended) {
+        HandlerScope scope(*this);
+        call(*e, [&] { e->on_game_start(); });
+        if (m_has_pending) return;
+      }
+  }
+  for (Entity* e : snapshot())
+    if (!e->m_suspended) {
+      HandlerScope scope(*this);
+      call(*e, [&] { e->on_screen_start(); });
+      if (m_has_pending) return;
+    }
+}
+
+void World::end_all_entities() {
+  for (Entity* e : m_order) {
+    if (!e->m_alive) continue;
+    e->m_alive = false;
+    Slot& s = m_slots[e->m_handle.index];
+    m_graveyard.push_back(std::move(s.entity));
+    ++s.generation;
+    m_free_slots.push_back(e->m_handle.index);
+  }
+  m_order.clear();
+  for (auto& list : m_by_kind) list.clear();
+  m_live = 0;
+  m_dead_in_lists = 0;
+}
+
+// ---------------------------------------------------------------- creation and removal
+
+void World::kind_lists_grow(int id) {
+  if (static_cast<int>(m_by_kind.size()) <= id) m_by_kind.resize(static_cast<std::size_t>(id) + 1);
+}
+
+void World::adopt(std::unique_ptr<Entity> owned, const KindInfo& k, double x, double y) {
+  Entity* e = owned.get();
+  std::uint32_t index;
+  if (!m_free_slots.empty()) {
+    index = m_free_slots.back();
+    m_free_slots.pop_back();
+  } else {
+    index = static_cast<std::uint32_t>(m_slots.size());
+    m_slots.emplace_back();
+  }
+  Slot& slot = m_slots[index];
+  slot.entity = std::move(owned);
+  e->m_world = this;
+  e->m_handle = {index, slot.generation};
+  e->m_serial = m_next_serial++;
+  e->x = x;
+  e->y = y;
+  e->depth = k.depth;
+  m_order.push_back(e);
+  kind_lists_grow(k.id);
+  m_by_kind[static_cast<std::size_t>(k.id)].push_back(e);
+  ++m_live;
+  HandlerScope scope(*this);
+  e->on_create();
+}
+
+void World::destroy(Entity& e) {
+  if (!e.m_alive || e.m_world != this) return;
+  e.m_alive = false;
+  --m_live;
+  ++m_dead_in_lists;
+  {
+    HandlerScope scope(*this);
+    e.on_destroy();
+  }
+  // The object stays in the graveyard until the frame ends, so the handler that removed it
+  // can run on to its end.
+  Slot& s = m_slots[e.m_handle.index];
+  if (s.entity.get() == &e) {
+    m_graveyard.push_back(std::move(s.entity));
+    ++s.generation;
+    m_free_slots.push_back(e.m_handle.index);
+  }
+}
+
+void World::collect_garbage() {
+  if (m_dead_in_lists > 0) {
+    std::erase_if(m_order, [](Entity* e) { return !e->m_alive; });
+    for (auto& list : m_by_kind) std::erase_if(list, [](Entity* e) { return !e->m_alive; });
+    m_dead_in_lists = 0;
+  }
+  m_graveyard.clear();
+}
+
+std::size_t World::entity_count() const { return m_live; }
+
+// ---------------------------------------------------------------- suspension
+
+void World::suspend(Entity& e) {
+  if (e.m_alive) e.m_suspended = true;
+}
+
+void World::resume(Entity& e) {
+  if (e.m_alive) e.m_suspended = false;
+}
+
+void World::suspend_kind(const KindInfo& k) {
+  for (Entity* e : members(k)) e->m_suspended = true;
+}
+
+void World::resume_kind(const KindInfo& k) {
+  for (Entity* e : members(k)) e->m_suspended = false;
+}
+
+void World::suspend_all_except(std::initializer_list<const Entity*> keep,
+                               std::initializer_list<const KindInfo*> keep_kinds) {
+  for (Entity* e : m_order) {
+    if (!e->m_alive) continue;
+    if (std::find(keep.begin(), keep.end(), e) != keep.end()) continue;
+    bool kept = false;
+    for (const KindInfo* k : keep_kinds)
+      if (e->kind().is(k)) kept = true;
+    if (!kept) e->m_suspended = true;
+  }
+}
+
+void World::resume_all() {
+  for (Entity* e : m_order)
+    if (e->m_alive) e->m_suspended = false;
+}
+
+// ---------------------------------------------------------------- queries
+
+Entity* World::peek(Handle h) const {
+  if (!h.valid() || h.index >= m_slots.size()) return nullptr;
+  const Slot& s = m_slots[h.index];
+  if (s.generation != h.generation || !s.entity || !s.entity->m_alive) return nullptr;
+  return s.entity.get();
+}
+
+Entity* World::get(Handle h) const {
+  Entity* e = peek(h);
+  return e && !e->m_suspended ? e : nullptr;
+}
+
+std::vector<Entity*> World::members(const KindInfo& k) const {
+  std::vector<const KindInfo*> family;
+  k.collect(family);
+  std::vector<Entity*> out;
+  if (family.size() == 1) {
+    if (k.id < static_cast<int>(m_by_kind.size()))
+      for (Entity* e : m_by_kind[static_cast<std::size_t>(k.id)])
+        if (e->m_alive) out.push_back(e);
+    return out;
+  }
+  for (const KindInfo* f : family) {
+    if (f->id >= static_cast<int>(m_by_kind.size())) continue;
+    for (Entity* e : m_by_kind[static_cast<std::size_t>(f->id)])
+      if (e->m_alive) out.push_back(e);
+  }
+  std::sort(out.begin(), out.end(),
+            [](const Entity* a, const Entity* b) { return a->m_serial < b->m_serial; });
+  return out;
+}
+
+int World::count(const KindInfo& k) const {
+  std::vector<const KindInfo*> family;
+  k.collect(family);
+  int n = 0;
+  for (const KindInfo* f : family) {
+    if (f->id >= static_cast<int>(m_by_kind.size())) continue;
+    for (Entity* e : m_by_kind[static_cast<std::size_t>(f->id)])
+      if (e->m_alive && !e->m_suspended) ++n;
+  }
+  return n;
+}
+
+Entity* World::first(const KindInfo& k) const {
+  std::vector<const KindInfo*> family;
+  k.collect(family);
+  Entity* best = nullptr;
+  for (const KindInfo* f : family) {
+    if (f->id >= static_cast<int>(m_by_kind.size())) continue;
+    for (Entity* e : m_by_kind[static_cast<std::size_t>(f->id)])
+      if (e->m_alive && !e->m_suspended) {
+        if (!best || e->m_serial < best->m_serial) best = e;
+        break;  // lists are in creation order
+      }
+  }
+  return best;
+}
+
+Entity* World::nearest(const KindInfo& k, double x, double y) const {
+  std::vector<const KindInfo*> family;
+  k.collect(family);
+  Entity* best = nullptr;
+  double best_d = 0;
+  for (const KindInfo* f : family) {
+    if (f->id >= static_cast<int>(m_by_kind.size())) continue;
+    for (Entity* e : m_by_kind[static_cast<std::size_t>(f->id)]) {
+      if (!e->m_alive || e->m_suspended) continue;
+      double d = (e->x - x) * (e->x - x) + (e->y - y) * (e->y - y);
+      // Equally near members: the oldest wins.
+      if (!best || d < best_d || (d == best_d && e->m_serial < best->m_serial)) {
+        best = e;
+        best_d = d;
+      }
+    }
+  }
+  return best;
+}
+
+double World::outline_distance(const Entity& a, const Entity& b) {
+  return rect_distance(a.outline(), b.outline());
+}
+
+std::vector<Entity*> World::snapshot() const {
+  std::vector<Entity*> out;
+  out.reserve(m_order.size());
+  for (Entity* e : m_order)
+    if (e->m_alive) out.push_back(e);
+  return out;
+}
+
+// ---------------------------------------------------------------- the frame
+
+void World::step(Draw* draw) {
+  ++m_frame;
+  run_timers();
+  run_input();
+  for (Entity* e : snapshot())
+    if (e->m_alive && !e->m_suspended) {
+      HandlerScope scope(*this);
+      e->on_update();
+    }
+  for (Entity* e : snapshot())
+    if (e->m_alive && !e->m_suspended && e->speed != 0) {
+      e->x += lengthdir_x(e->speed, e->direction);
+      e->y += lengthdir_y(e->speed, e->direction);
+    }
+  const Rect screen_area{0, 0, static_cast<double>(kWidth), static_cast<double>(kHeight)};
+  for (Entity* e : snapshot())
+    if (e->m_alive && !e->m_suspended) {
+      Rect r = e->outline();
+      bool outside = r.x2 < screen_area.x1 || r.x1 > screen_area.x2 || r.y2 < screen_area.y1 ||
+                     r.y1 > screen_area.y2;
+      if (outside) {
+        HandlerScope scope(*this);
+        e->on_outside();
+      }
+    }
+  run_contacts();
+  run_animation();
+  NullDraw null_draw;
+  draw_all(draw ? *draw : null_draw);
+  if (m_services) m_services->audio().tick();
+  collect_garbage();
+}
+
+void World::run_timers() {
+  for (Entity* e : snapshot()) {
+    if (!e->m_alive || e->m_suspended) continue;
+    for (int i = 0; i < Entity::kTimers; ++i) {
+      int& t = e->m_timers[static_cast<std::size_t>(i)];
+      if (t > 0 && --t == 0) e->m_due |= 1u << i;
+    }
+    for (int i = 0; i < Entity::kTimers && e->m_due; ++i) {
+      if (!(e->m_due & (1u << i))) continue;
+      if (!e->m_alive || e->m_suspended) break;  // a suspended entity keeps its due timers
+      e->m_due &= ~(1u << i);
+      HandlerScope scope(*this);
+      e->on_timer(i);
+    }
+  }
+}
+
+void World::run_input() {
+  std::vector<InputEvent> events;
+  events.swap(m_input);
+  for (const InputEvent& ev : events) {
+    std::vector<Entity*> all = snapshot();
+    std::erase_if(all, [](Entity* e) { return e->m_suspended; });
+    switch (ev.type) {
+      case InputEvent::Type::Press:
+      case InputEvent::Type::Release: {
+        m_touch_x = ev.x;
+        m_touch_y = ev.y;
+        std::vector<Entity*> over;
+        for (Entity* e : all)
+          if (e->visible && e->picture && e->contains(ev.x, ev.y)) over.push_back(e);
+        bool press = ev.type == InputEvent::Type::Press;
+        for (Entity* e : over) {
+          HandlerScope scope(*this);
+          call(*e, [&] { press ? e->on_press(ev.x, ev.y) : e->on_release(ev.x, ev.y); });
+        }
+        for (Entity* e : all) {
+          HandlerScope scope(*this);
+          call(*e, [&] {
+            press ? e->on_press_anywhere(ev.x, ev.y) : e->on_release_anywhere(ev.x, ev.y);
+          });
+        }
+        break;
+      }
+      case InputEvent::Type::Back:
+        for (Entity* e : all) {
+          HandlerScope scope(*this);
+          call(*e, [&] { e->on_back_key(); });
+        }
+        break;
+      case InputEvent::Type::RewardAnswer:
+        for (Entity* e : all) {
+          HandlerScope scope(*this);
+          call(*e, [&] { e->on_reward_answer(ev.answer); });
+        }
+        break;
+    }
+  }
+}
+
+namespace {
+
+// A spatial hash of 64-pixel cells: an entity goes into every cell its outline covers, and a
+// cell's entities are found through its bucket. Unbounded (entities far off screen are found
+// too) and linear in the number of entities for a fixed density.
+class ContactGrid {
+ public:
+  static constexpr double kCell = 64;
+
+  void reset(std::size_t entities) {
+    std::size_t want = 64;
+    while (want < entities * 2) want *= 2;
+    if (m_buckets.size() != want) m_buckets.assign(want, {});
+    else
+      for (auto& b : m_buckets) b.clear();
+    m_mask = want - 1;
+  }
+  void insert(int index, const Rect& r) {
+    long long c1, r1, c2, r2;
+    span(r, c1, r1, c2, r2);
+    for (long long row = r1; row <= r2; ++row)
+      for (long long col = c1; col <= c2; ++col) m_buckets[bucket(col, row)].push_back(index);
+  }
+  template <class Fn>
+  void visit(const Rect& r, Fn&& fn) const {
+    long long c1, r1, c2, r2;
+    span(r, c1, r1, c2, r2);
+    for (long long row = r1; row <= r2; ++row)
+      for (long long col = c1; col <= c2; ++col)
+        for (int i : m_buckets[bucket(col, row)]) fn(i);
+  }
+
+ private:
+  static long long cell(double v) {
+    if (!(v == v)) return 0;  // NaN
+    return static_cast<long long>(std::floor(std::clamp(v, -1e7, 1e7) / kCell));
+  }
+  static void span(const Rect& r, long long& c1, long long& r1, long long& c2, long long& r2) {
+    c1 = cell(r.x1);
+    c2 = cell(r.x2);
+    r1 = cell(r.y1);
+    r2 = cell(r.y2);
+    // A huge outline covers at most 64 cells a side; the exact test still decides.
+    c2 = std::min(c2, c1 + 63);
+    r2 = std::min(r2, r1 + 63);
+  }
+  std::size_t bucket(long long col, long long row) const {
+    auto h = static_cast<std::uint64_t>(col) * 0x9E3779B97F4A7C15ull ^
+             static_cast<std::uint64_t>(row) * 0xC2B2AE3D27D4EB4Full;
+    return static_cast<std::size_t>((h ^ (h >> 29)) & m_mask);
+  }
+  std::vector<std::vector<int>> m_buckets;
+  std::size_t m_mask = 0;
+};
+
+}  // namespace
+
+void World::run_contacts() {
+  std::vector<Entity*> all = snapshot();
+  // Which kinds are the target of some contact handler of a kind with live members.
+  std::vector<const KindInfo*> targets;
+  bool any_handler = false;
+  for (Entity* e : all)
+    if (!e->kind().contacts.empty()) {
+      any_handler = true;
+      for (const ContactEntry& c : e->kind().contacts)
+        if (std::find(targets.begin(), targets.end(), c.target) == targets.end())
+          targets.push_back(c.target);
+    }
+  if (!any_handler) return;
+
+  static thread_local ContactGrid grid;
+  std::vector<Entity*> participants;
+  std::vector<int> stamp;
+  for (Entity* e : all) {
+    if (e->m_suspended || !e->picture) continue;
+    bool is_target = false;
+    for (const KindInfo* t : targets)
+      if (e->kind().is(t)) {
+        is_target = true;
+        break;
+      }
+    if (!is_target) continue;
+    participants.push_back(e);
+  }
+  grid.reset(participants.size());
+  for (std::size_t i = 0; i < participants.size(); ++i)
+    grid.insert(static_cast<int>(i), participants[i]->outline());
+  stamp.assign(participants.size(), -1);
+
+  std::vector<int> candidates;
+  int pass = 0;
+  for (Entity* self : all) {
+    const auto& entries = self->kind().contacts;
+    if (entries.empty() || !self->m_alive || self->m_suspended || !self->picture) continue;
+    ++pass;
+    candidates.clear();
+    grid.visit(self->outline(), [&](int i) {
+      if (stamp[static_cast<std::size_t>(i)] != pass) {
+        stamp[static_cast<std::size_t>(i)] = pass;
+        candidates.push_back(i);
+      }
+    });
+    std::sort(candidates.begin(), candidates.end());  // participants are in creation order
+    for (int i : candidates) {
+      Entity* other = participants[static_cast<std::size_t>(i)];
+      if (other == self || !other->m_alive || other->m_suspended) continue;
+      if (!self->outline().overlaps(other->outline())) continue;
+      for (const ContactEntry& c : entries) {
+        if (!other->kind().is(c.target)) continue;
+        {
+          HandlerScope scope(*this);
+          c.handler(*self, *other);
+        }
+        if (!self->m_alive || self->m_suspended || !other->m_alive) break;
+      }
+      if (!self->m_alive || self->m_suspended) break;
+    }
+  }
+}
+
+void World::run_animation() {
+  for (Entity* e : snapshot()) {
+    if (!e->m_alive || e->m_suspended || !e->picture || e->anim_speed == 0) continue;
+    double n = e->frame_count();
+    e->frame += e->anim_speed;
+    bool ended = false;
+    if (e->frame >= n) {
+      e->frame = std::fmod(e->frame, n);
+      ended = true;
+    } else if (e->frame < 0) {
+      e->frame = std::fmod(e->frame, n) + n;
+      if (e->frame >= n) e->frame = 0;
+      ended = true;
+    }
+    if (ended) {
+      HandlerScope scope(*this);
+      e->on_animation_end();
+    }
+  }
+  m_effects.advance();
+}
+
+void World::draw_all(Draw& draw) {
+  if (const ScreenDef* def = find_screen(m_screen); def && def->background) def->background(draw);
+  m_effects.draw(draw, false);
+  std::vector<Entity*> shown;
+  shown.reserve(m_order.size());
+  for (Entity* e : m_order)
+    if (e->m_alive && !e->m_suspended && e->visible) shown.push_back(e);
+  std::stable_sort(shown.begin(), shown.end(),
+                   [](const Entity* a, const Entity* b) { return a->depth > b->depth; });
+  for (Entity* e : shown) {
+    if (!e->m_alive || e->m_suspended || !e->visible) continue;
+    HandlerScope scope(*this);
+    e->on_draw(draw);
+  }
+  m_effects.draw(draw, true);
+}
+
+}  // namespace vm
