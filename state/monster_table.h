@@ -58,7 +58,7 @@ struct MonsterNumbers {
   double jj = 0;        // no blast recorded
 };
 
-// A whole number from lo to hi, both included: the gold roll. vm::Random::integer is one.
+// A whole number from lo to hi, both included: the gold roll (vm::Random::integer).
 using GoldDraw = std::function<long long(long long lo, long long hi)>;
 
 // monster0 for one kind: campaign kinds scale by `monlv` (health x (1 + L), damage + 0.25 L,

@@ -4,23 +4,19 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <set>
+#include <vector>
 
 namespace vm {
 namespace {
 
-// A seeded gold roll of the same contract as vm::Random::integer.
-class SeededDraw {
- public:
-  explicit SeededDraw(std::uint64_t seed) : m_engine(seed) {}
-  GoldDraw draw() {
-    return [this](long long lo, long long hi) { return std::uniform_int_distribution<long long>(lo, hi)(m_engine); };
-  }
-
- private:
-  std::mt19937_64 m_engine;
-};
+GameState at_level(double monlv, double dragon_level = 1) {
+  GameState gs;
+  global1(gs);
+  gs.monlv = monlv;
+  gs.dragon_level = dragon_level;
+  return gs;
+}
 
 long long no_gold(long long, long long) {
   ADD_FAILURE() << "no gold is drawn for this kind";
@@ -63,10 +59,11 @@ TEST(MonsterTable, WalkingSpeedsAreTheOnesTheWaveSchedulesCountOn) {
 }
 
 TEST(MonsterTable, AtLevelZeroEveryNumberIsItsBase) {
-  SeededDraw seeded(1);
+  Random random(1);
+  const GameState gs = at_level(0);
   for (const MonsterKind& k : monster_kinds()) {
     if (is_dragon(k.kind)) continue;
-    const MonsterNumbers n = monster0(k.kind, 0, 1, seeded.draw());
+    const MonsterNumbers n = monster0(k.kind, gs, random);
     EXPECT_EQ(n.monhp, k.hp) << k.kind;
     EXPECT_EQ(n.monhpmax, k.hp) << k.kind;
     EXPECT_EQ(n.monsp, k.speed) << k.kind;
@@ -76,7 +73,7 @@ TEST(MonsterTable, AtLevelZeroEveryNumberIsItsBase) {
     EXPECT_EQ(n.mondis, k.range) << k.kind;
     EXPECT_EQ(n.monbulsp, k.shot_speed) << k.kind;
   }
-  const MonsterNumbers one = monster0(1, 0, 1, seeded.draw());
+  const MonsterNumbers one = monster0(1, gs, random);
   EXPECT_EQ(one.monhp, 100);
   EXPECT_EQ(one.monat, 10);
   EXPECT_EQ(one.monexp, 25);
@@ -91,10 +88,10 @@ TEST(MonsterTable, CampaignKindsScaleByTheMonsterLevel) {
                {2, 1, 80, 3.25, 8.8, 60, 0},        {46, 4, 1500, 4, 35, 15, 320},
                {30, 330, 280 * 331.0, 15 + 82.5, 25 * 34.0, 90, 350},
                {53, 370, 371000, 112.5, 40 * 38.0, 90, 350}};
-  SeededDraw seeded(2);
+  Random random(2);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
-    const MonsterNumbers n = monster0(c.kind, c.monlv, 7, seeded.draw());
+    const MonsterNumbers n = monster0(c.kind, at_level(c.monlv, 7), random);
     EXPECT_DOUBLE_EQ(n.monhp, c.hp);
     EXPECT_DOUBLE_EQ(n.monhpmax, c.hp);
     EXPECT_DOUBLE_EQ(n.monat, c.damage);
@@ -139,12 +136,13 @@ TEST(MonsterTable, KindTwentyFourHasNoNumbers) {
 }
 
 TEST(MonsterTable, GoldIsAWholeNumberFromTheKindsRangeDrawnAnewEachTime) {
-  SeededDraw seeded(12345);
+  Random random(12345);
+  const GameState gs = at_level(5);
   for (const MonsterKind& k : monster_kinds()) {
     if (is_dragon(k.kind)) continue;
     std::set<double> seen;
     for (int i = 0; i < 3000; ++i) {
-      const double gold = monster0(k.kind, 5, 1, seeded.draw()).mongold;
+      const double gold = monster0(k.kind, gs, random).mongold;
       ASSERT_GE(gold, k.gold_min) << k.kind;
       ASSERT_LE(gold, k.gold_max) << k.kind;
       seen.insert(gold);
@@ -155,8 +153,19 @@ TEST(MonsterTable, GoldIsAWholeNumberFromTheKindsRangeDrawnAnewEachTime) {
   // Two monsters of one kind made in the same frame draw their own gold.
   std::set<double> pairs_differ;
   for (int i = 0; i < 20; ++i)
-    pairs_differ.insert(monster0(53, 0, 1, seeded.draw()).mongold - monster0(53, 0, 1, seeded.draw()).mongold);
+    pairs_differ.insert(monster0(53, gs, random).mongold - monster0(53, gs, random).mongold);
   EXPECT_GT(pairs_differ.size(), 1u);
+}
+
+TEST(MonsterTable, TheSameSeedGivesTheSameGold) {
+  Random a(99), b(99);
+  const GameState gs = at_level(0);
+  std::vector<double> first, second;
+  for (int i = 0; i < 50; ++i) {
+    first.push_back(monster0(1, gs, a).mongold);
+    second.push_back(monster0(1, gs, b).mongold);
+  }
+  EXPECT_EQ(first, second);
 }
 
 TEST(MonsterTable, EachKindHasItsOwnPicturesButTwentyFourBorrowsTwentyThrees) {
