@@ -1,6 +1,6 @@
 // Achievement posting: the 37 stage-clear milestones (stage 5, the tenth stage of each of the
 // 35 chapters, the final stage) and the routines that post them to the game-services
-// platform. The platform is reached through AchievementPlatform, which the boot services
+// platform. The platform is reached through AchievementPlatform, which the game's services
 // provide (services_achievement_platform.h); tests give a recording one.
 #pragma once
 
