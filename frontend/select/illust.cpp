@@ -56,7 +56,7 @@ void Illust::on_draw(Draw& d) {
   draw_self(d);
   // The texts go on at full resolution over the half-size art.
   int c = chapter();
-  d.round_rect({x + 18, y + 22, x + 262, y + 150}, 16, {0, 0, 0, 255}, 0.5);
+  d.round_rect({x + 18, y + 22, x + 292, y + 150}, 16, {0, 0, 0, 255}, 0.5);
   d.text(x + 36, y + 34, "CHAPTER " + std::to_string(c),
          paint::label_style(FontRole::Headline, {255, 236, 170, 255}, HAlign::Left, VAlign::Top));
   TextStyle small = paint::label_style(FontRole::Small, {220, 225, 220, 255}, HAlign::Left, VAlign::Top);

@@ -164,7 +164,7 @@ void paint_boss_button(Draw& d, int frame) {
   }
   paint::button_plate(d, r, {182, 44, 54, 255}, false);
   d.circle(56, 58, 40, {255, 190, 120, 255}, 0.25);
-  draw_monster(d, chapter_monster(frame), {14, 8, 98, 100}, true);
+  draw_monster(d, chapter_monster(frame), {6, 0, 106, 104}, true);
   d.round_rect(ribbon, 8, {40, 14, 18, 255}, 0.92);
   d.text(56, 114, "BOSS", st);
 }
