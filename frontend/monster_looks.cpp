@@ -99,7 +99,8 @@ void draw_monster(Draw& d, int kind, const Rect& box, bool rank) {
     double left = (box.x1 + box.x2) / 2 - idle->width * k / 2;
     double top = box.y2 - idle->height * k;
     d.sprite(*idle, 0, left + idle->origin_x * k, top + idle->origin_y * k, k, k);
-    if (rank) d.glyph("👑", box.x2 - box.width() * 0.2, box.y1 + box.height() * 0.15, box.height() * 0.3);
+    if (rank)
+      d.glyph("👑", box.x2 - box.width() * 0.2, box.y1 + box.height() * 0.15, box.height() * 0.3);
     return;
   }
   const MonsterLook& look = monster_look(kind);

@@ -19,7 +19,8 @@ inline constexpr int chapter_of(int page, int row) { return 5 * (page - 1) + row
 
 // Spot k (1 to 9) of a row, and the boss spot.
 inline constexpr Point spot(int k, int row) {
-  return k <= 5 ? Point{100.0 * k, 200 + row_offset(row)} : Point{150 + 100.0 * (k - 6), 280 + row_offset(row)};
+  if (k <= 5) return {100.0 * k, 200 + row_offset(row)};
+  return {150 + 100.0 * (k - 6), 280 + row_offset(row)};
 }
 inline constexpr Point boss_spot(int row) { return {600, 240 + row_offset(row)}; }
 // The cover and the row's background picture (top left; drawn at twice their size).

@@ -187,8 +187,11 @@ void paint_final(Draw& d) {
   d.glyph("🌋", 52, 62, 64, 0, kWhite, 0.85);
   d.glyph("🌋", 272, 66, 52, 0, kWhite, 0.8);
   d.gradient_rect({0, 90, kW, kH}, t.ground_top, t.ground_bottom);
-  for (int i = 0; i < 5; ++i)  // glowing cracks in the ground
-    d.line(20 + 64 * i, 96 + 7 * (i % 3), 52 + 64 * i, 128 - 5 * (i % 2), {255, 140, 40, 255}, 2, 0.7);
+  for (int i = 0; i < 5; ++i) {  // pools of lava on the ground
+    double cx = 32 + 64 * i, cy = 104 + 9 * (i % 2);
+    d.ellipse(cx, cy, 22, 5, {255, 110, 30, 255}, 0.75);
+    d.ellipse(cx, cy, 12, 2.5, {255, 220, 90, 255}, 0.8);
+  }
   for (double x : {18.0, 96.0, 228.0, 304.0}) d.glyph("🔥", x, 118, 24);
   d.circle(160, 70, 62, {90, 20, 90, 255}, 0.45);
   d.circle(160, 70, 46, {200, 60, 120, 255}, 0.3);
@@ -234,7 +237,9 @@ PictureDef picture(std::string_view name, int frames, int w, int h, double ox, d
 
 }  // namespace
 
-const PageTheme& page_theme(int page) { return kThemes[static_cast<std::size_t>(std::clamp(page, 1, 8))]; }
+const PageTheme& page_theme(int page) {
+  return kThemes[static_cast<std::size_t>(std::clamp(page, 1, 8))];
+}
 
 void add_select_pictures(PictureBook& book) {
   // Chapter art: origin at the top left, where the page places it; the whole frame takes

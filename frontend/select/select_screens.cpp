@@ -27,7 +27,8 @@ void draw_backdrop(Draw& d, int page) {
   const PageTheme& t = page_theme(page);
   d.gradient_rect({0, 0, 720, 1280}, t.backdrop_top, t.backdrop_bottom);
   // The top bar: the page's title and where it stands among the eight.
-  d.gradient_rect({0, 0, 720, 138}, paint::shade(t.backdrop_top, 0.55), paint::shade(t.backdrop_top, 0.8));
+  d.gradient_rect({0, 0, 720, 138}, paint::shade(t.backdrop_top, 0.55),
+                  paint::shade(t.backdrop_top, 0.8));
   d.fill_rect({0, 136, 720, 139}, paint::shade(t.sky_bottom, 0.8), 0.6);
   TextStyle title = paint::label_style(FontRole::Headline, {255, 236, 170, 255});
   title.size = 36;

@@ -95,9 +95,9 @@ void RowPageBuilder::on_draw(Draw& d) {
     Point at = sl::art_point(row);
     d.sprite(art, c - 1, at.x, at.y, sl::kArtScale, sl::kArtScale, 0, kWhite, 0.5);
     // The row's name in the free strip under its buttons.
-    d.text(at.x + 22, at.y + 194,
-           "CHAPTER " + std::to_string(c) + "   " + std::to_string(10 * c - 9) + " - " + std::to_string(10 * c),
-           label);
+    std::string name = "CHAPTER " + std::to_string(c) + "   " + std::to_string(10 * c - 9) +
+                       " - " + std::to_string(10 * c);
+    d.text(at.x + 22, at.y + 194, name, label);
   }
 }
 
