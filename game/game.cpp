@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include "game/sound_catalogue.h"
 #include "platform/demo_screen.h"
 #include "platform/demo_sounds.h"
 #include "platform/sound_book.h"
@@ -12,6 +13,7 @@ void register_books() {
   if (done) return;
   done = true;
   add_demo_sounds(SoundBook::game());
+  add_game_sounds(SoundBook::game());
 }
 
 GameHooks game_hooks() {
