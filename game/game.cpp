@@ -1,13 +1,19 @@
 #include "game/game.h"
 
+#include "game/screens.h"
 #include "game/sound_catalogue.h"
 #include "platform/demo_screen.h"
 #include "platform/demo_sounds.h"
+#include "platform/picture_book.h"
 #include "platform/sound_book.h"
 #include "platform/world.h"
+#include "state/game_access.h"
+#include "state/game_state.h"
 
 namespace vm {
 
+// Each subsystem adds its own entries to the books; the list is here so the books are
+// filled once, before the first screen opens.
 void register_books() {
   static bool done = false;
   if (done) return;
@@ -18,12 +24,15 @@ void register_books() {
 
 GameHooks game_hooks() {
   GameHooks h;
-  h.install = [](World& world) {
+  h.install = [](World& world, const std::string& first) {
     register_books();
+    global1(game_state(world));
+    add_game_screens(world);
+    // Fixture screens for developers and tests, after the game's own order.
     add_demo_screen(world);
-    world.open_screen(kDemoScreen);
+    world.open_screen(first.empty() ? std::string(kLegalScreen) : first);
   };
-  h.dump_state = [](World&) { return std::string(); };
+  h.dump_state = [](World& world) { return dump(game_state(world)); };
   return h;
 }
 

@@ -107,13 +107,16 @@ bool parse_options(int argc, const char* const* argv, AppOptions& out, std::stri
         return false;
       }
       out.frames = n;
+    } else if (a == "--screen") {
+      if (!value(v)) return false;
+      out.screen = std::string(v);
     } else if (a == "--replay") {
       if (!value(v)) return false;
       out.replay = std::filesystem::path(v);
     } else {
       error = "unknown option \"" + std::string(a) +
               "\"; usage: vellmarch [--headless] [--save-dir DIR] [--seed N] [--frames N] "
-              "[--replay FILE]";
+              "[--replay FILE] [--screen NAME]";
       return false;
     }
   }
@@ -169,7 +172,14 @@ int run_app(const AppOptions& options, const GameHooks& hooks) {
   {
     Services services(save_dir, std::move(audio), seed);
     World world(&services);
-    hooks.install(world);
+    world.set_canvas(&canvas->draw());
+    hooks.install(world, options.screen.value_or(""));
+    bool quit = false;
+    if (options.screen && world.screen() != *options.screen) {
+      log::error("there is no screen named \"" + *options.screen + "\"");
+      status = 2;
+      quit = true;
+    }
 
     long long end_frame = -1;  // -1: until quit
     if (options.frames) end_frame = *options.frames;
@@ -178,7 +188,6 @@ int run_app(const AppOptions& options, const GameHooks& hooks) {
     std::vector<InputEvent> pending;
     auto next_tick = std::chrono::steady_clock::now();
     const auto frame_time = std::chrono::microseconds(33333);
-    bool quit = false;
     while (!quit && (end_frame < 0 || static_cast<long long>(world.frame()) < end_frame)) {
       long long f = static_cast<long long>(world.frame()) + 1;
       if (!options.headless) poll_window_events(world, *canvas, quit);

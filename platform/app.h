@@ -3,6 +3,7 @@
 // replay runner's scripted input, screenshots and state dumps.
 //
 //   vellmarch [--headless] [--save-dir DIR] [--seed N] [--frames N] [--replay FILE]
+//             [--screen NAME]   (developers: start on a named screen, fixture screens too)
 #pragma once
 
 #include <cstdint>
@@ -21,12 +22,13 @@ struct AppOptions {
   std::optional<std::uint64_t> seed;
   std::optional<long long> frames;
   std::optional<std::filesystem::path> replay;
+  std::optional<std::string> screen;  // developers: open this screen first
 };
 
 // What the game gives the application.
 struct GameHooks {
-  // Registers the screens and opens the first one.
-  std::function<void(World&)> install;
+  // Registers the screens and opens the first one, or the named one when not empty.
+  std::function<void(World&, const std::string& first)> install;
   // The game-state lines of a "state" dump ("name = value" each).
   std::function<std::string(World&)> dump_state;
 };

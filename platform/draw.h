@@ -98,8 +98,8 @@ class Draw {
   virtual long calls() const = 0;
 };
 
-// Draws nothing; counts calls.
-class NullDraw final : public Draw {
+// Draws nothing; counts calls. Tests derive from it to record what is drawn.
+class NullDraw : public Draw {
  public:
   void sprite(const PictureDef&, int, double, double, double, double, double, Color,
               double) override { ++m_calls; }

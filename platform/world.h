@@ -20,6 +20,7 @@ namespace vm {
 
 class Draw;
 class Services;
+class Still;
 
 // The entities a screen places when it opens, in their fixed placement order. Each entry
 // creates one entity at its place (and may then set its fields, as a creator would).
@@ -170,6 +171,14 @@ class World {
   // Live entities (suspended included), in creation order.
   std::size_t entity_count() const;
 
+  // ---- the canvas ----
+  // The canvas the app draws the frames on (nullptr in tests without one); still pictures
+  // are taken from it.
+  void set_canvas(Draw* canvas) { m_canvas = canvas; }
+  // A still picture of the canvas as last drawn, or nullptr when there is none (the caller
+  // then draws its fallback).
+  std::shared_ptr<Still> capture_still();
+
   // ---- effects ----
   Effects& effects() { return m_effects; }
 
@@ -214,6 +223,7 @@ class World {
   const ScreenDef* find_screen(std::string_view name) const;
 
   Services* m_services;
+  Draw* m_canvas = nullptr;
   std::vector<ScreenDef> m_screens;
   std::string m_screen;
   std::string m_pending;

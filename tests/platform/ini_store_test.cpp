@@ -131,8 +131,7 @@ TEST_F(IniStoreTest, ParseNumberIsStrict) {
   for (const Case& c : cases) {
     double out = -99;
     EXPECT_EQ(parse_number(c.text, out), c.ok) << '"' << c.text << '"';
-    if (c.ok) EXPECT_EQ(out, c.value) << c.text;
-    else EXPECT_EQ(out, -99) << "a refused parse must leave the output alone: " << c.text;
+    EXPECT_EQ(out, c.ok ? c.value : -99) << "a refused parse leaves the output alone: " << c.text;
   }
 }
 

@@ -35,8 +35,8 @@ TEST(Runner, ShotWritesAFullCanvasPngAndStateListsTheScreen) {
   TempDir dir;
   std::ofstream(dir / "r.txt") << "5 shot " << (dir / "a.png").string() << "\n"
                                << "6 state " << (dir / "s.txt").string() << "\n";
-  ASSERT_EQ(run("--headless --save-dir " + (dir / "save").string() + " --frames 10 --replay " +
-                (dir / "r.txt").string()),
+  ASSERT_EQ(run("--headless --screen DemoScreen --save-dir " + (dir / "save").string() +
+                " --frames 10 --replay " + (dir / "r.txt").string()),
             0);
   SDL_Surface* png = IMG_Load((dir / "a.png").string().c_str());
   ASSERT_NE(png, nullptr);
@@ -44,8 +44,9 @@ TEST(Runner, ShotWritesAFullCanvasPngAndStateListsTheScreen) {
   EXPECT_EQ(png->h, 1280);
   SDL_FreeSurface(png);
   std::string state = read_all(dir / "s.txt");
-  EXPECT_NE(state.find("screen = "), std::string::npos) << state;
-  EXPECT_NE(state.find("entity."), std::string::npos) << state;
+  EXPECT_NE(state.find("screen = DemoScreen\n"), std::string::npos) << state;
+  EXPECT_NE(state.find("entity.DemoCritter = 4\n"), std::string::npos) << state;
+  EXPECT_NE(state.find("gold = "), std::string::npos) << state;
 }
 
 TEST(Runner, BadReplayLineAndUnwritableOutputExitWithTwo) {
@@ -61,6 +62,7 @@ TEST(Runner, BadReplayLineAndUnwritableOutputExitWithTwo) {
                 (dir / "unwritable2.txt").string()),
             2);
   EXPECT_EQ(run("--bogus"), 2);
+  EXPECT_EQ(run("--headless --frames 1 --screen NoSuchScreen --save-dir " + (dir / "save").string()), 2);
 }
 
 TEST(Runner, QuitEndsTheRunBeforeTheFrameLimit) {

@@ -319,12 +319,12 @@ TEST_F(WorldTest, RemovalDuringALoopIsSafe) {
 TEST_F(WorldTest, RemovalInsideAContactEndsTheOthersPart) {
   Hunter* h = world.create<Hunter>(100, 100);
   h->eats = true;
-  Prey* p = world.create<Prey>(105, 100);
+  Handle prey = world.create<Prey>(105, 100)->handle();
   world.step();
   // The hunter runs first (created first) and removes the prey: the prey's own handler for
   // the same pair never runs.
   EXPECT_EQ(journal(), (std::vector<std::string>{"hunter touches Prey"}));
-  EXPECT_FALSE(world.exists(p->handle()));
+  EXPECT_FALSE(world.exists(prey));
 }
 
 TEST_F(WorldTest, HandlesNeverDangleWhenSlotsAreReused) {
@@ -541,10 +541,10 @@ TEST_F(WorldTest, AParentKindsContactHandlerServesItsChildren) {
 TEST_F(WorldTest, SecondSideDoesNotRunWhenTheFirstRemovedIt) {
   Prey* p = world.create<Prey>(100, 100);
   p->bites = true;
-  Hunter* h = world.create<Hunter>(100, 100);
+  Handle hunter = world.create<Hunter>(100, 100)->handle();
   world.step();
   EXPECT_EQ(journal(), (std::vector<std::string>{"prey touches hunter"}));
-  EXPECT_FALSE(world.exists(h->handle()));
+  EXPECT_FALSE(world.exists(hunter));
 }
 
 TEST_F(WorldTest, ContactsFindEntitiesFarOutsideTheScreen) {

@@ -1,0 +1,25 @@
+#include "battle/dialog_backdrop.h"
+
+#include "platform/world.h"
+
+namespace vm {
+
+void draw_still_or_fallback(Draw& draw, const Still* still, Color fallback) {
+  if (still && draw.draw_still(still)) return;
+  draw.round_rect({0, 0, 720, 1280}, 12, fallback);
+}
+
+void DialogBackdrop::on_create() {
+  if (takes_still) take_still();
+}
+
+void DialogBackdrop::take_still() { m_still = world().capture_still(); }
+
+void DialogBackdrop::on_draw(Draw& draw) {
+  draw_still_or_fallback(draw, takes_still ? m_still.get() : nullptr, fallback);
+  draw_self(draw);
+}
+
+void DialogBackdrop::on_destroy() { m_still.reset(); }
+
+}  // namespace vm

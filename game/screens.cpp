@@ -1,0 +1,28 @@
+#include "game/screens.h"
+
+#include "game/placeholder_screen.h"
+#include "platform/world.h"
+
+namespace vm {
+
+std::string stage_select_screen_name(int page) { return "StageSelect" + std::to_string(page) + "Screen"; }
+std::string stage_screen_name(int chapter) { return "Stage" + std::to_string(chapter) + "Screen"; }
+
+std::string battle_screen_of_stage(int stage) {
+  if (stage >= 351) return stage_screen_name(36);
+  if (stage < 1) stage = 1;
+  return stage_screen_name((stage + 9) / 10);
+}
+
+void add_game_screens(World& world) {
+  world.add_screen(placeholder_screen(kLegalScreen));
+  world.add_screen(placeholder_screen(kTitleScreen));
+  world.add_screen(placeholder_screen(kPrologueScreen));
+  world.add_screen(placeholder_screen(kHomeScreen));
+  for (int page = 1; page <= 8; ++page) world.add_screen(placeholder_screen(stage_select_screen_name(page)));
+  world.add_screen(placeholder_screen(kSelectDragonScreen));
+  world.add_screen(placeholder_screen(kDragonScreen));
+  for (int chapter = 1; chapter <= 36; ++chapter) world.add_screen(placeholder_screen(stage_screen_name(chapter)));
+}
+
+}  // namespace vm

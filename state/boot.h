@@ -1,0 +1,18 @@
+// The boot's work on the game state and the save files, as the boot entity runs it on its
+// creation: initial values, the restore flag, the main or the backup files.
+#pragma once
+
+#include "state/game_state.h"
+#include "state/save_files.h"
+
+namespace vm {
+
+// Runs global1, reads the restore flag from "kobbin_etc.ini", and loads the main files or,
+// when the flag is set, the backup files. After a backup has been loaded it writes the four
+// main progress files (so they hold the restored state) and then clears the flag in both
+// etc files. A flag set over a backup that is no longer complete loads the main files
+// instead. Returns whether stage 1 has been cleared, that is whether the boot asks for the
+// next screen at once.
+bool boot_load(GameState& gs, const SaveFiles& files);
+
+}  // namespace vm

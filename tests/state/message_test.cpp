@@ -1,0 +1,69 @@
+#include "state/message.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/draw.h"
+#include "platform/world.h"
+#include "state/game_access.h"
+
+namespace vm {
+namespace {
+
+// Counts the texts drawn in a frame.
+class TextCounter final : public NullDraw {
+ public:
+  int texts = 0;
+  std::string last;
+  void text(double, double, std::string_view s, const TextStyle&) override {
+    ++texts;
+    last = std::string(s);
+  }
+};
+
+// Requests a notice in its update on the frame its `at` names.
+class Requester final : public Kind<Requester> {
+ public:
+  static constexpr std::string_view kName = "TestRequester";
+  std::uint64_t at = 1;
+  int number = 3;
+  void on_update() override {
+    if (world().frame() == at) show_message(world(), number);
+  }
+};
+
+TEST(MessagePopup, ShowsFromTheRequestFrameFor45FramesThenClearsTheNumber) {
+  World world;
+  world.create<Requester>(0, 0);
+  int shown = 0;
+  for (int f = 0; f < 60; ++f) {
+    TextCounter draw;
+    world.step(&draw);
+    if (draw.texts > 0) {
+      ++shown;
+      EXPECT_EQ(draw.last, "There is not enough gold.");
+    }
+  }
+  EXPECT_EQ(shown, 45);  // frames 1 to 45
+  EXPECT_EQ(game_state(world).message, 0);
+  EXPECT_EQ(world.count<Message>(), 0);
+}
+
+TEST(MessagePopup, ALaterRequestSwitchesTheTextAndTheFirstExpiryBlanksIt) {
+  World world;
+  show_message(world, 3);
+  std::vector<std::string> drawn;
+  for (int f = 1; f <= 80; ++f) {
+    if (f == 31) show_message(world, 5);
+    TextCounter draw;
+    world.step(&draw);
+    drawn.push_back(draw.texts ? draw.last : "");
+  }
+  EXPECT_EQ(drawn[29], "There is not enough gold.");
+  EXPECT_EQ(drawn[30], "There is not enough Zek.");
+  EXPECT_EQ(drawn[43], "There is not enough Zek.");
+  EXPECT_EQ(drawn[44], "");  // the first popup expired on frame 45 and cleared the number
+  EXPECT_EQ(world.count<Message>(), 0);
+}
+
+}  // namespace
+}  // namespace vm
