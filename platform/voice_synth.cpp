@@ -2,7 +2,6 @@
 #include "platform/voice_synth.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -105,11 +104,11 @@ void smooth(std::vector<double>& curve, double seconds, int rate) {
 
 // The per-sample controls of a whole phrase.
 struct Controls {
-  std::vector<double> pitch;  // semitones from the speaking pitch
-  std::vector<double> voiced; // level of the buzzing source
-  std::vector<double> aspirate;  // level of noise fed through the vowel resonances
+  std::vector<double> pitch;     // semitones from the speaking pitch
+  std::vector<double> voiced;    // level of the buzzing source
+  std::vector<double> aspirate;  // level of noise fed through the vowel formants
   std::vector<double> f1, f2, f3;
-  Samples frication;          // hisses and clicks, added after the resonances
+  Samples frication;             // hisses and clicks, added after the formants
 };
 
 // A burst of band-passed noise for a consonant, mixed into the frication track.

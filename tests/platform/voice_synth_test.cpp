@@ -35,7 +35,10 @@ double pitch_of(const Samples& s) {
   for (int lag = kRate / 800; lag <= kRate / 80; ++lag) {
     double c = 0;
     for (std::size_t i = from; i < from + len; ++i) c += static_cast<double>(s[i]) * s[i + static_cast<std::size_t>(lag)];
-    if (c > best) best = c, best_lag = lag;
+    if (c > best) {
+      best = c;
+      best_lag = lag;
+    }
   }
   return best_lag ? static_cast<double>(kRate) / best_lag : 0;
 }
