@@ -1,6 +1,6 @@
 #include "frontend/quit_dialog.h"
 
-#include "frontend/front_sounds.h"
+#include "game/sounds.h"
 #include "frontend/monster_looks.h"
 #include "frontend/quit_lines.h"
 #include "frontend/quit_pictures.h"
@@ -25,7 +25,7 @@ constexpr double kQuestionY = 680;
 bool on_ios(World& w) { return w.has_services() && w.services().device().os() == OsKind::Ios; }
 
 void resume_slowing_field(World& w) {
-  if (w.has_services()) w.services().audio().resume(front_sound::kSlowingField);
+  if (w.has_services()) w.services().audio().resume(snd::kFieldLoop);
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ void Gameend::on_create() {
   world().suspend_all_except({this});
   world().create<GameYes>(kQuitYesX, kQuitButtonY);
   world().create<GameNo>(kQuitNoX, kQuitButtonY);
-  play_sound(world(), front_sound::kSelect);
+  play_sound(world(), snd::kSelect);
 }
 
 // ---- GameYes ----
@@ -116,7 +116,7 @@ void GameYes::on_draw(Draw& d) {
   draw_self(d);
 }
 
-void GameYes::pressed() { play_sound(world(), front_sound::kCancel); }
+void GameYes::pressed() { play_sound(world(), snd::kCancel); }
 
 void GameYes::act() {
   save_four_main_files(world());
@@ -140,7 +140,7 @@ void GameNo::on_create() {
   pressed_face = 3;
 }
 
-void GameNo::pressed() { play_sound(world(), front_sound::kRefusal); }
+void GameNo::pressed() { play_sound(world(), snd::kRefusal); }
 
 void GameNo::act() {
   resume_slowing_field(world());

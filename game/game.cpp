@@ -4,6 +4,7 @@
 #include "frontend/select/progress_fixture_screen.h"
 #include "frontend/select/select_pictures.h"
 #include "game/screens.h"
+#include "game/sound_catalogue.h"
 #include "platform/demo_screen.h"
 #include "platform/demo_sounds.h"
 #include "platform/picture_book.h"
@@ -21,6 +22,7 @@ void register_books() {
   if (done) return;
   done = true;
   add_demo_sounds(SoundBook::game());
+  add_game_sounds(SoundBook::game());
   add_select_pictures(PictureBook::game());
   add_quit_pictures(PictureBook::game());
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "frontend/front_sounds.h"
+#include "game/sounds.h"
 #include "frontend/select/select_layout.h"
 #include "frontend/select/select_pictures.h"
 #include "frontend/select/stage_buttons.h"
@@ -43,8 +43,8 @@ void Illust::on_release(double, double) {
   world().resume_all();
   if (!chapter_open()) return;
   destroy();
-  play_sound(world(), front_sound::kStart);
-  play_sound(world(), front_sound::chapter_voice(chapter()));
+  play_sound(world(), snd::kStart);
+  play_sound(world(), snd::chapter_voice(chapter()));
 }
 
 void Illust::on_release_anywhere(double, double) {

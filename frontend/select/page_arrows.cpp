@@ -1,6 +1,6 @@
 #include "frontend/select/page_arrows.h"
 
-#include "frontend/front_sounds.h"
+#include "game/sounds.h"
 #include "frontend/select/select_pictures.h"
 #include "platform/picture_book.h"
 #include "platform/world.h"
@@ -24,14 +24,14 @@ void Pre::on_create() {
   xscale = -1;
 }
 
-void Pre::pressed() { play_sound(world(), front_sound::kClick); }
+void Pre::pressed() { play_sound(world(), snd::kClick); }
 
 void Pre::act() { world().previous_screen(); }
 
 void Next::on_create() { arrow_look(*this); }
 
 void Next::act() {
-  play_sound(world(), front_sound::kClick);
+  play_sound(world(), snd::kClick);
   world().next_screen();
 }
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "frontend/front_sounds.h"
+#include "game/sounds.h"
 #include "frontend/select/select_pictures.h"
 #include "frontend/select/stage_no_enter.h"
 #include "game/screens.h"
@@ -40,7 +40,7 @@ StageButton* create_chapter_button(World& world, int chapter, double x, double y
 void start_stage(World& world, int stage) {
   world.open_screen(battle_screen_of_stage(stage));
   game_state(world).stage_name = stage;
-  play_sound(world, front_sound::kStart);
+  play_sound(world, snd::kStart);
 }
 
 // ---- StageButton ----
@@ -65,7 +65,7 @@ bool StageButton::open() const {
 void StageButton::act() {
   if (is_lock_face(*this)) {
     world().create<StageNoEnter>(x, y);
-    play_sound(world(), front_sound::kRefusal);
+    play_sound(world(), snd::kRefusal);
     return;
   }
   if (open()) start_stage(world(), stage());

@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "frontend/backspace.h"
-#include "frontend/front_sounds.h"
+#include "game/sounds.h"
 #include "frontend/quit_lines.h"
 #include "tests/support/game_fixture.h"
 
@@ -81,7 +81,7 @@ TEST_F(QuitDialog, TheBackKeyOpensItOverAFrozenScreen) {
   EXPECT_EQ(world.first<GameNo>()->x, 460);
   EXPECT_EQ(world.count<FieldThing>(), 0) << "every other entity is suspended";
   EXPECT_FALSE(world.exists<Backspace>());
-  EXPECT_EQ(audio().plays(front_sound::kSelect), 1);
+  EXPECT_EQ(audio().plays(snd::kSelect), 1);
   back_key();
   EXPECT_EQ(world.count<Gameend>(), 1) << "a second back key does nothing";
 }
@@ -106,13 +106,13 @@ TEST_F(QuitDialog, TheBackKeyOpensItOverAPanelThatKeepsTheKeyLive) {
 
 TEST_F(QuitDialog, NoSavesTheFourMainFilesResumesEverythingAndCanOpenAgain) {
   open("DragonScreen");
-  audio().play(front_sound::kSlowingField, true);
-  audio().pause(front_sound::kSlowingField);
+  audio().play(snd::kFieldLoop, true);
+  audio().pause(snd::kFieldLoop);
   back_key();
   audio().clear_events();
   press(kQuitNoX, kQuitButtonY);
   step();
-  EXPECT_EQ(audio().plays(front_sound::kRefusal), 1);
+  EXPECT_EQ(audio().plays(snd::kRefusal), 1);
   EXPECT_FALSE(four_written()) << "a press alone does nothing";
   release(kQuitNoX, kQuitButtonY);
   step();
@@ -121,7 +121,7 @@ TEST_F(QuitDialog, NoSavesTheFourMainFilesResumesEverythingAndCanOpenAgain) {
   EXPECT_EQ(world.count<FieldThing>(), 2);
   EXPECT_TRUE(four_written());
   EXPECT_FALSE(written(SaveFile::Etc));
-  EXPECT_FALSE(audio().is_paused(front_sound::kSlowingField));
+  EXPECT_FALSE(audio().is_paused(snd::kFieldLoop));
   EXPECT_FALSE(services.device().end_requested());
   back_key();
   EXPECT_TRUE(dialog_open());
@@ -132,7 +132,7 @@ TEST_F(QuitDialog, YesSavesAndEndsTheGameThirtyFramesLater) {
   back_key();
   audio().clear_events();
   yes();
-  EXPECT_EQ(audio().plays(front_sound::kCancel), 1);
+  EXPECT_EQ(audio().plays(snd::kCancel), 1);
   EXPECT_TRUE(four_written());
   step(29);
   EXPECT_FALSE(services.device().end_requested());

@@ -1,7 +1,7 @@
 // The page builders and the chapter covers.
 #include <gtest/gtest.h>
 
-#include "frontend/front_sounds.h"
+#include "game/sounds.h"
 #include "frontend/quit_dialog.h"
 #include "frontend/select/illust.h"
 #include "frontend/select/illust_devil.h"
@@ -189,8 +189,8 @@ TEST_F(SelectPage, PressingACoverHidesEveryButtonOfThePageUntilTheTouchEnds) {
     EXPECT_EQ(world.count<StageButton>(), buttons) << c.name;
     EXPECT_EQ(world.count<Illust>(), c.covers_after) << c.name;
     int chapter = c.cleared >= 10 ? 2 : 1;
-    EXPECT_EQ(audio().plays(front_sound::kStart), c.sounds ? 1 : 0) << c.name;
-    EXPECT_EQ(audio().plays(front_sound::chapter_voice(chapter)), c.sounds ? 1 : 0) << c.name;
+    EXPECT_EQ(audio().plays(snd::kStart), c.sounds ? 1 : 0) << c.name;
+    EXPECT_EQ(audio().plays(snd::chapter_voice(chapter)), c.sounds ? 1 : 0) << c.name;
   }
 }
 

@@ -1,7 +1,7 @@
 // The stage and boss buttons, the final stage's entry, the locked notice and the page arrows.
 #include <gtest/gtest.h>
 
-#include "frontend/front_sounds.h"
+#include "game/sounds.h"
 #include "frontend/select/illust.h"
 #include "frontend/select/illust_devil.h"
 #include "frontend/select/page_arrows.h"
@@ -48,8 +48,8 @@ TEST_F(StageButtons, AnOpenStageOpensItsChaptersBattleScreenWithItsNumber) {
     enter(c.at);
     EXPECT_EQ(world.screen(), c.screen) << c.name;
     EXPECT_EQ(gs().stage_name, c.stage) << c.name;
-    EXPECT_GE(audio().plays(front_sound::kStart), 1) << c.name;
-    EXPECT_EQ(audio().plays(front_sound::kRefusal), 0) << c.name;
+    EXPECT_GE(audio().plays(snd::kStart), 1) << c.name;
+    EXPECT_EQ(audio().plays(snd::kRefusal), 0) << c.name;
     EXPECT_EQ(world.count<StageNoEnter>(), 0) << c.name;
   }
 }
@@ -76,8 +76,8 @@ TEST_F(StageButtons, ALockedStageOpensNothingAndShowsTheNotice) {
     EXPECT_EQ(world.count<StageNoEnter>(), 1) << c.name;
     EXPECT_EQ(world.count<Message>(), 1) << c.name;
     EXPECT_EQ(gs().message, 15) << c.name;
-    EXPECT_EQ(audio().plays(front_sound::kRefusal), 1) << c.name;
-    EXPECT_EQ(audio().plays(front_sound::kStart), 0) << c.name;
+    EXPECT_EQ(audio().plays(snd::kRefusal), 1) << c.name;
+    EXPECT_EQ(audio().plays(snd::kStart), 0) << c.name;
   }
 }
 
@@ -129,7 +129,7 @@ TEST_F(StageButtons, TheFinalStageOpensOnceStage350IsCleared) {
   step();
   EXPECT_EQ(world.screen(), "StageSelect8Screen");
   EXPECT_EQ(d->tint, kWhite);
-  EXPECT_EQ(audio().plays(front_sound::kStart) + audio().plays(front_sound::kRefusal), 0);
+  EXPECT_EQ(audio().plays(snd::kStart) + audio().plays(snd::kRefusal), 0);
 
   clear_through(351);
   gs().devil = 7;
@@ -137,7 +137,7 @@ TEST_F(StageButtons, TheFinalStageOpensOnceStage350IsCleared) {
   tap(360, 300);
   EXPECT_EQ(world.screen(), "Stage36Screen");
   EXPECT_EQ(gs().stage_name, 351);
-  EXPECT_EQ(audio().plays(front_sound::kStart), 1);
+  EXPECT_EQ(audio().plays(snd::kStart), 1);
 }
 
 TEST_F(StageButtons, TheArrowsWalkTheEightPagesInOrder) {
@@ -167,15 +167,15 @@ TEST_F(StageButtons, PreClicksOnEveryPressNextOnlyWhenItActs) {
   release(360, 640);
   step();
   EXPECT_EQ(pre->frame_index(), 0);
-  EXPECT_EQ(audio().plays(front_sound::kClick), 1);
+  EXPECT_EQ(audio().plays(snd::kClick), 1);
   press(select_layout::kNextPoint.x, select_layout::kNextPoint.y);
   step();
   release(360, 640);
   step();
-  EXPECT_EQ(audio().plays(front_sound::kClick), 1);
+  EXPECT_EQ(audio().plays(snd::kClick), 1);
   EXPECT_EQ(world.screen(), "StageSelect2Screen");
   tap(select_layout::kNextPoint.x, select_layout::kNextPoint.y);
-  EXPECT_EQ(audio().plays(front_sound::kClick), 2);
+  EXPECT_EQ(audio().plays(snd::kClick), 2);
   EXPECT_EQ(world.screen(), "StageSelect3Screen");
 }
 
