@@ -58,8 +58,10 @@ void poll_window_events(World& world, const SdlCanvas& canvas, bool& quit) {
   }
 }
 
+}  // namespace
+
 // Full-screen platform panels (adverts, the game-services overlay) take every touch.
-void route_input(World& world, Services& services, std::vector<InputEvent>& events) {
+void deliver_frame_input(World& world, Services& services, std::vector<InputEvent>& events) {
   for (const InputEvent& e : events) {
     bool touch = e.type == InputEvent::Type::Press || e.type == InputEvent::Type::Release;
     if (touch && services.adverts().panel_open()) continue;
@@ -70,9 +72,9 @@ void route_input(World& world, Services& services, std::vector<InputEvent>& even
     world.push_input(e);
   }
   events.clear();
+  if (std::optional<int> answer = services.adverts().tick())
+    world.push_input({InputEvent::Type::RewardAnswer, 0, 0, *answer});
 }
-
-}  // namespace
 
 bool parse_options(int argc, const char* const* argv, AppOptions& out, std::string& error) {
   for (int i = 1; i < argc; ++i) {
@@ -200,9 +202,7 @@ int run_app(const AppOptions& options, const GameHooks& hooks) {
           default: break;
         }
       }
-      route_input(world, services, pending);
-      if (std::optional<int> answer = services.adverts().tick())
-        world.push_input({InputEvent::Type::RewardAnswer, 0, 0, *answer});
+      deliver_frame_input(world, services, pending);
 
       canvas->target();
       world.step(&canvas->draw());

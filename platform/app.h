@@ -11,10 +11,13 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vm {
 
+class Services;
 class World;
+struct InputEvent;
 
 struct AppOptions {
   bool headless = false;
@@ -39,6 +42,12 @@ bool parse_options(int argc, const char* const* argv, AppOptions& out, std::stri
 // Runs the game; returns the process exit status (0, or 2 for a bad replay or output path,
 // 1 when the platform cannot start).
 int run_app(const AppOptions& options, const GameHooks& hooks);
+
+// One frame's input as the application delivers it, before the frame runs: touches are held
+// back while a full-screen platform panel covers the game, the rest go to the world, then the
+// rewarded-video answer due this frame. Drivers that run the game without the application
+// (the monkey) call it too, so that their runs replay alike. Empties `events`.
+void deliver_frame_input(World& world, Services& services, std::vector<InputEvent>& events);
 
 // The "state" dump: the game's lines, then "screen = ..." and "entity.<Kind> = <count>" for
 // every kind with live members, sorted by kind name.
