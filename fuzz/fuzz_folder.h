@@ -22,9 +22,9 @@ namespace vm::fuzz {
 inline constexpr std::string_view kSeparator = "@@@@\n";
 
 inline constexpr std::array<std::string_view, 12> kFolderFiles = {
-    "kobbin.ini",    "kobbin1.ini",    "kobbin2.ini",    "kobbin_etc.ini",    "kobbin_mate.ini",
-    "kobbin_bu.ini", "kobbin1_bu.ini", "kobbin2_bu.ini", "kobbin_etc_bu.ini", "kobbin_mate_bu.ini",
-    "settings.ini",  "services.ini"};
+    "kobbin.ini",        "kobbin1.ini",        "kobbin2.ini",    "kobbin_etc.ini",
+    "kobbin_mate.ini",   "kobbin_bu.ini",      "kobbin1_bu.ini", "kobbin2_bu.ini",
+    "kobbin_etc_bu.ini", "kobbin_mate_bu.ini", "settings.ini",   "services.ini"};
 
 // The pieces of an input, at most one per folder file (the last piece keeps any further
 // separators as its own bytes).
@@ -71,7 +71,8 @@ class FuzzFolder {
 
   void clear() const {
     std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator(m_path, ec)) std::filesystem::remove_all(e.path(), ec);
+    for (const auto& e : std::filesystem::directory_iterator(m_path, ec))
+      std::filesystem::remove_all(e.path(), ec);
   }
 
   void write(const std::string& name, std::string_view bytes) const {

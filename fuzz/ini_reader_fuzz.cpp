@@ -25,7 +25,8 @@ const std::vector<std::pair<std::string, std::string>>& game_keys() {
   static const std::vector<std::pair<std::string, std::string>> keys = [] {
     std::vector<std::pair<std::string, std::string>> out;
     for (const FieldDef& f : game_state_fields())
-      if (f.file == SaveFile::Gold) out.emplace_back(std::string(SaveFiles::section(f.file)), save_key(f.name));
+      if (f.file == SaveFile::Gold)
+        out.emplace_back(std::string(SaveFiles::section(f.file)), save_key(f.name));
     for (int n : {1, 2, 10, 121, 351}) out.emplace_back("kobbin2", stage_key(n));
     for (const char* name : {"kb_atkspd_tt", "kbn_skin", "bgm"}) out.emplace_back("kobbin", save_key(name));
     return out;
@@ -65,7 +66,8 @@ void run(std::string_view data, const FuzzFolder& folder) {
 
   // A writer rewrites one key; the rest of what the game reads must survive that.
   double value = 1500;
-  if (data.size() >= sizeof value) std::memcpy(&value, data.data() + data.size() - sizeof value, sizeof value);
+  if (data.size() >= sizeof value)
+    std::memcpy(&value, data.data() + data.size() - sizeof value, sizeof value);
   if (!std::isfinite(value)) value = -0.0;
   {
     IniFile ini;

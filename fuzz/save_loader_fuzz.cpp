@@ -40,20 +40,22 @@ void check_playable(const GameState& gs, const char* how) {
     check(std::isfinite(gs.*f.member), h + ": " + std::string(f.name) + " is not finite");
   for (int n = 1; n <= kStageCount; ++n)
     check(std::isfinite(gs.stg[static_cast<std::size_t>(n)]), h + ": a stage value is not finite");
-  for (double GameState::*period : {&GameState::kb_atkspd_tt, &GameState::kb_delaysk_tt, &GameState::mon_sp_time,
-                                    &GameState::quessa_apd, &GameState::pelloc_apd, &GameState::tower_apd})
-    check(gs.*period >= 1 && gs.*period <= kLongestPeriod, h + ": a period outside 1.." +
-                                                               format_number(kLongestPeriod));
+  for (double GameState::*period :
+       {&GameState::kb_atkspd_tt, &GameState::kb_delaysk_tt, &GameState::mon_sp_time, &GameState::quessa_apd,
+        &GameState::pelloc_apd, &GameState::tower_apd})
+    check(gs.*period >= 1 && gs.*period <= kLongestPeriod,
+          h + ": a period outside 1.." + format_number(kLongestPeriod));
   check(gs.kb_lvmax >= 50 && gs.kb_lvmax <= 99, h + ": kb_lvmax");
   check(gs.cre_lv >= 0 && gs.cre_lv <= 20, h + ": cre_lv");
   check(whole_in(gs.kbn_skin, 0, 9), h + ": kbn_skin");
   check(gs.quessa_skin == 10000 || whole_in(gs.quessa_skin, 0, 8), h + ": quessa_skin");
   check(gs.pelloc_skin == 10000 || whole_in(gs.pelloc_skin, 0, 5), h + ": pelloc_skin");
   check(whole_in(gs.dragon_count, 0, 4) && whole_in(gs.dragon_kind, 0, 4), h + ": dragon numbers");
-  for (double GameState::*divisor : {&GameState::kb_hpmax, &GameState::kb_mana_tt, &GameState::kb_expmax,
-                                     &GameState::dragon_level})
+  for (double GameState::*divisor :
+       {&GameState::kb_hpmax, &GameState::kb_mana_tt, &GameState::kb_expmax, &GameState::dragon_level})
     check(gs.*divisor >= 1, h + ": a divisor below 1");
-  check(same_bits(gs.kb_hp, gs.kb_hpmax) && same_bits(gs.kb_mana, gs.kb_mana_tt), h + ": health and mana not full");
+  check(same_bits(gs.kb_hp, gs.kb_hpmax) && same_bits(gs.kb_mana, gs.kb_mana_tt),
+        h + ": health and mana not full");
 }
 
 bool save_all(const GameState& gs, const SaveFiles& files) {
@@ -64,9 +66,7 @@ bool save_all(const GameState& gs, const SaveFiles& files) {
   return save_mate(gs, files) && ok;
 }
 
-std::string folder_bytes(const std::filesystem::path& folder) {
-  return folder_to_input(folder);
-}
+std::string folder_bytes(const std::filesystem::path& folder) { return folder_to_input(folder); }
 
 void round_trip(const GameState& loaded, const FuzzFolder& out, const char* how) {
   out.clear();
@@ -112,7 +112,8 @@ void run(std::string_view data, const FuzzFolder& in, const FuzzFolder& out) {
     if (key == "social_url" || key == "store_url") {
       check(is_web_address(value), "setting " + key + " is no web address");
     } else if (key == "help_contact") {
-      for (char c : value) check(static_cast<unsigned char>(c) >= 0x20 && c != 0x7f, "help_contact holds a control character");
+      for (char c : value)
+        check(static_cast<unsigned char>(c) >= 0x20 && c != 0x7f, "help_contact holds a control character");
     } else if (key != "adverts" && key != "online") {
       check(is_identifier(value), "setting " + key + " is no identifier");
     }

@@ -26,9 +26,12 @@ constexpr long long kFrameBudget = 200'000;
 
 bool placed_by(XRule rule, int x) {
   switch (rule) {
-    case XRule::Grid: return x % 40 == 0 && x >= 80 && x <= 640;
-    case XRule::Lane: return x == 150 || x == 300 || x == 450 || x == 600;
-    case XRule::Centre: return x == 360;
+    case XRule::Grid:
+      return x % 40 == 0 && x >= 80 && x <= 640;
+    case XRule::Lane:
+      return x == 150 || x == 300 || x == 450 || x == 600;
+    case XRule::Centre:
+      return x == 360;
   }
   return false;
 }
@@ -73,13 +76,15 @@ void run(std::string_view text) {
     Random random(static_cast<std::uint64_t>(sd.stage));
     // The start of the window, and its end, frame by frame while the budget lasts.
     for (int step = 1; step <= s.window() + 2 && budget > 0; ++step, --budget) play_frame(c, s, step, random);
-    for (int step = std::max(1, s.window() - 3); step <= s.window() + 2; ++step) play_frame(c, s, step, random);
+    for (int step = std::max(1, s.window() - 3); step <= s.window() + 2; ++step)
+      play_frame(c, s, step, random);
     check(s.monster_level(0) >= 0, "a negative monster level");
   }
   // A stage the chapter does not hold plays as an empty one.
   const StageSchedule none(c, 0);
   Random random(1);
-  check(!none.known() && none.window() == 0 && none.frame(1, random).spawns.empty(), "stage 0 is not an empty stage");
+  check(!none.known() && none.window() == 0 && none.frame(1, random).spawns.empty(),
+        "stage 0 is not an empty stage");
 
   // The validator runs every window frame by frame; keep it to inputs of a sensible size.
   if (window_sum * static_cast<long long>(c.columns.size() + 1) <= 4 * kFrameBudget) {

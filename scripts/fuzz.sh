@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-300}"
 jobs="$(nproc)"
 dir=build/fuzz
-targets=(ini_reader save_loader wave_data)
+targets=(ini_reader save_loader wave_data game_boot)
 
 CXX=clang++ cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVM_FUZZ=ON -DVM_WERROR=ON \
   -DVM_BENCH=OFF >/dev/null

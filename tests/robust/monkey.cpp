@@ -32,7 +32,9 @@ namespace {
 constexpr double kAbsent = -7.25e307;  // a fallback no save holds
 constexpr double kCanvasArea = World::kWidth * World::kHeight;
 
-bool same_bits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+bool same_bits(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
 
 std::uint64_t mix(std::uint64_t x) {
   x += 0x9e3779b97f4a7c15ull;
@@ -67,7 +69,8 @@ std::optional<SaveTarget> save_target(const fs::path& p) {
   const std::string name = p.filename().string();
   for (SaveFile f : {SaveFile::Main, SaveFile::Gold, SaveFile::Stage, SaveFile::Etc, SaveFile::Mate})
     for (bool backup : {false, true})
-      if (name == std::string(SaveFiles::section(f)) + (backup ? "_bu" : "") + ".ini") return SaveTarget{f, backup};
+      if (name == std::string(SaveFiles::section(f)) + (backup ? "_bu" : "") + ".ini")
+        return SaveTarget{f, backup};
   return std::nullopt;
 }
 
@@ -89,11 +92,16 @@ struct Target {
 
 class Monkey {
  public:
-  explicit Monkey(const Options& o) : m_opt(o), m_rng(mix(o.seed) ^ static_cast<std::uint64_t>(o.folder)), m_saves(o.work / "saves"), m_hooks(game_hooks()) {
+  explicit Monkey(const Options& o)
+      : m_opt(o),
+        m_rng(mix(o.seed) ^ static_cast<std::uint64_t>(o.folder)),
+        m_saves(o.work / "saves"),
+        m_hooks(game_hooks()) {
     fs::remove_all(m_saves);
     test::prepare_save_folder(o.folder, m_saves);
     m_old_sink = log::set_sink([this](log::Level level, const std::string& line) {
-      if (level == log::Level::Error && line.find("could not save") != std::string::npos) m_save_errors.push_back(line);
+      if (level == log::Level::Error && line.find("could not save") != std::string::npos)
+        m_save_errors.push_back(line);
     });
     set_write_fault_hook([this](WriteStep step, const fs::path& p) {
       if (!m_world) return true;
@@ -204,8 +212,8 @@ class Monkey {
     m_replay_hint = hint.str();
     m_failure = "monkey seed " + std::to_string(m_opt.seed) + ", folder " +
                 std::string(test::save_folder_name(m_opt.folder)) + ", segment " + std::to_string(m_segment) +
-                ", frame " + std::to_string(f) + " (frame " + std::to_string(m_fig.frames) + " of the run), on " +
-                m_world->screen() + ": " + m_failure + "\n  replay: " + m_replay_hint;
+                ", frame " + std::to_string(f) + " (frame " + std::to_string(m_fig.frames) +
+                " of the run), on " + m_world->screen() + ": " + m_failure + "\n  replay: " + m_replay_hint;
   }
 
   // ---- planning ----
@@ -247,9 +255,11 @@ class Monkey {
       }
     }
     // Now and then off the canvas: the letterbox of a window maps there.
-    if (chance(0.03)) return {static_cast<double>(between(-40, World::kWidth + 40)),
-                              static_cast<double>(between(-40, World::kHeight + 40))};
-    return {static_cast<double>(between(0, World::kWidth - 1)), static_cast<double>(between(0, World::kHeight - 1))};
+    if (chance(0.03))
+      return {static_cast<double>(between(-40, World::kWidth + 40)),
+              static_cast<double>(between(-40, World::kHeight + 40))};
+    return {static_cast<double>(between(0, World::kWidth - 1)),
+            static_cast<double>(between(0, World::kHeight - 1))};
   }
 
   void at(long long f, InputEvent::Type type, Point p = {}) { m_plan.emplace(f, InputEvent{type, p.x, p.y}); }
@@ -334,7 +344,8 @@ class Monkey {
           ++m_fig.backs;
           m_replay << f << " back\n";
           break;
-        case InputEvent::Type::RewardAnswer: break;
+        case InputEvent::Type::RewardAnswer:
+          break;
       }
     }
     m_plan.erase(lo, hi);
@@ -357,7 +368,8 @@ class Monkey {
     const GameState& gs = game_state(*m_world);
     ++m_fig.checks;
     if (!(gs.gold >= 0) || !(gs.zek >= 0))
-      return void(fail("gold " + format_number(gs.gold) + ", zek " + format_number(gs.zek) + ": a currency fell below 0"));
+      return void(fail("gold " + format_number(gs.gold) + ", zek " + format_number(gs.zek) +
+                       ": a currency fell below 0"));
     ++m_fig.checks;
     for (const FieldDef& f : game_state_fields())
       if (!std::isfinite(gs.*f.member)) return void(fail(std::string(f.name) + " is not a finite number"));
@@ -369,7 +381,8 @@ class Monkey {
     const std::size_t live = m_world->entity_count();
     m_fig.peak_entities = std::max(m_fig.peak_entities, live);
     if (live > m_opt.max_entities)
-      return void(fail(std::to_string(live) + " live entities, more than " + std::to_string(m_opt.max_entities)));
+      return void(
+          fail(std::to_string(live) + " live entities, more than " + std::to_string(m_opt.max_entities)));
     ++m_fig.checks;
     if (!m_save_errors.empty()) return void(fail("a save failed: " + m_save_errors.front()));
     for (const auto& [path, snapshot] : m_written) {
@@ -385,11 +398,13 @@ class Monkey {
     std::string fell;
     for (const FieldDef* f : running_totals())
       if (gs.*f->member < m_base.*f->member && fell.empty())
-        fell = std::string(f->name) + " fell from " + format_number(m_base.*f->member) + " to " + format_number(gs.*f->member);
+        fell = std::string(f->name) + " fell from " + format_number(m_base.*f->member) + " to " +
+               format_number(gs.*f->member);
     for (int n = 1; n <= kStageCount && fell.empty(); ++n) {
       const auto i = static_cast<std::size_t>(n);
       if (gs.stg[i] < m_base.stg[i])
-        fell = "stg[" + std::to_string(n) + "] fell from " + format_number(m_base.stg[i]) + " to " + format_number(gs.stg[i]);
+        fell = "stg[" + std::to_string(n) + "] fell from " + format_number(m_base.stg[i]) + " to " +
+               format_number(gs.stg[i]);
     }
     if (!fell.empty()) {
       GameState disk;
@@ -398,7 +413,8 @@ class Monkey {
       bool reload = true;
       for (const FieldDef* f : running_totals()) reload = reload && same_bits(gs.*f->member, disk.*f->member);
       for (int n = 1; n <= kStageCount; ++n)
-        reload = reload && same_bits(gs.stg[static_cast<std::size_t>(n)], disk.stg[static_cast<std::size_t>(n)]);
+        reload =
+            reload && same_bits(gs.stg[static_cast<std::size_t>(n)], disk.stg[static_cast<std::size_t>(n)]);
       if (!reload) return fail(fell);
       ++m_fig.reloads;
     }
@@ -422,7 +438,8 @@ class Monkey {
   bool check_save(const fs::path& path, const GameState& snapshot) {
     fs::path temp = path;
     temp += ".tmp";
-    if (fs::exists(temp)) return fail(temp.filename().string() + " was left behind by a write that succeeded");
+    if (fs::exists(temp))
+      return fail(temp.filename().string() + " was left behind by a write that succeeded");
     IniFile ini;
     if (!ini.open(path)) return fail(path.filename().string() + " cannot be read back after it was written");
     const std::optional<SaveTarget> target = save_target(path);
@@ -494,11 +511,11 @@ void Figures::add(const Figures& o) {
 
 std::string Figures::summary() const {
   std::ostringstream s;
-  s << "frames " << frames << ", screens visited " << screens.size() << ", presses " << presses << ", releases "
-    << releases << ", back keys " << backs << "\n"
-    << "gestures: taps " << taps << ", double taps " << double_taps << ", drags " << drags << ", long presses "
-    << long_presses << ", bursts " << bursts << ", interruptions " << pauses << "; aimed at buttons "
-    << button_touches << "\n"
+  s << "frames " << frames << ", screens visited " << screens.size() << ", presses " << presses
+    << ", releases " << releases << ", back keys " << backs << "\n"
+    << "gestures: taps " << taps << ", double taps " << double_taps << ", drags " << drags
+    << ", long presses " << long_presses << ", bursts " << bursts << ", interruptions " << pauses
+    << "; aimed at buttons " << button_touches << "\n"
     << "relaunches " << relaunches << ", reloads of the record " << reloads << ", invariant checks " << checks
     << ", save files re-read " << saves_checked << ", peak entities " << peak_entities << "\n"
     << "screens:";

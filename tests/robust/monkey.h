@@ -56,9 +56,9 @@ struct Figures {
   long long taps = 0, double_taps = 0, drags = 0, long_presses = 0, bursts = 0, pauses = 0;
   long long button_touches = 0;  // gestures aimed at a button of the open screen
   long long relaunches = 0;
-  long long checks = 0;          // invariant checks made (one per invariant per frame)
-  long long saves_checked = 0;   // save files re-read and compared after a write
-  long long reloads = 0;         // boots and restores that loaded the record again
+  long long checks = 0;         // invariant checks made (one per invariant per frame)
+  long long saves_checked = 0;  // save files re-read and compared after a write
+  long long reloads = 0;        // boots and restores that loaded the record again
   std::size_t peak_entities = 0;
   std::map<std::string, long long> screens;  // frames spent on each screen
 

@@ -60,7 +60,9 @@ struct SeedCase {
   std::uint64_t seed;
 };
 
-void PrintTo(const SeedCase& c, std::ostream* os) { *os << test::save_folder_name(c.folder) << " seed " << c.seed; }
+void PrintTo(const SeedCase& c, std::ostream* os) {
+  *os << test::save_folder_name(c.folder) << " seed " << c.seed;
+}
 
 class MonkeySeeds : public ::testing::TestWithParam<SeedCase> {};
 
@@ -272,7 +274,8 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"Stage", [](Placements& p) { p.add<LosesAStage>(0, 0); }, "stg[1] fell from 15 to 0"},
         BreakCase{"Save", [](Placements& p) { p.add<SavesBadly>(0, 0); },
                   "kobbin1.ini: global.zek reads 123456, the record held 37 when it was written"},
-        BreakCase{"Entities", [](Placements& p) { p.add<Multiplies>(0, 0); }, "live entities, more than 4000"}),
+        BreakCase{"Entities", [](Placements& p) { p.add<Multiplies>(0, 0); },
+                  "live entities, more than 4000"}),
     [](const ::testing::TestParamInfo<BreakCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

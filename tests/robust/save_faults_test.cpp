@@ -43,11 +43,16 @@ void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 
 WriteStep step_of(Fault f) {
   switch (f) {
-    case Fault::OpenTemp: return WriteStep::OpenTemp;
-    case Fault::WriteTemp: return WriteStep::WriteTemp;
-    case Fault::SyncTemp: return WriteStep::SyncTemp;
-    case Fault::SyncFolder: return WriteStep::SyncFolder;
-    default: return WriteStep::Rename;
+    case Fault::OpenTemp:
+      return WriteStep::OpenTemp;
+    case Fault::WriteTemp:
+      return WriteStep::WriteTemp;
+    case Fault::SyncTemp:
+      return WriteStep::SyncTemp;
+    case Fault::SyncFolder:
+      return WriteStep::SyncFolder;
+    default:
+      return WriteStep::Rename;
   }
 }
 
@@ -157,11 +162,13 @@ TEST_P(SaveFaults, TheQuitDialogsSaveOnASelectPage) {
   tap(kQuitNoX, kQuitButtonY);
   EXPECT_FALSE(world.exists<Gameend>()) << "the dialog closes as always";
   const std::vector<std::string> failing =
-      c.fault == Fault::OneFile ? std::vector<std::string>{"kobbin1.ini"}
-                                : std::vector<std::string>{"kobbin.ini", "kobbin1.ini", "kobbin2.ini", "kobbin_mate.ini"};
+      c.fault == Fault::OneFile
+          ? std::vector<std::string>{"kobbin1.ini"}
+          : std::vector<std::string>{"kobbin.ini", "kobbin1.ini", "kobbin2.ini", "kobbin_mate.ini"};
   const auto after = on_disk();
   for (const auto& [name, bytes] : before) EXPECT_TRUE(after.count(name)) << name;
-  for (const auto& [name, bytes] : after) EXPECT_TRUE(before.count(name)) << name << " was left beside the saves";
+  for (const auto& [name, bytes] : after)
+    EXPECT_TRUE(before.count(name)) << name << " was left beside the saves";
   for (const std::string& f : failing) {
     EXPECT_EQ(after.at(f), before.at(f)) << f << " is not as it was before the failed save";
     EXPECT_EQ(errors_naming(f), 1) << f;

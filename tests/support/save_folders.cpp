@@ -71,22 +71,29 @@ void damage(const std::filesystem::path& folder) {
   // What a crash between the steps of a write leaves behind.
   spit(folder / "kobbin1.ini.tmp", "[kobbin1]\nglobal.gold = 99999999\n");
   spit(folder / "kobbin.ini.old", main);
-  spit(folder / "settings.ini", "[settings]\nadverts = maybe\nsocial_url = javascript:alert(1)\nonline = 1\n");
+  spit(folder / "settings.ini",
+       "[settings]\nadverts = maybe\nsocial_url = javascript:alert(1)\nonline = 1\n");
 }
 
 }  // namespace
 
 std::vector<SaveFolder> all_save_folders() {
-  return {SaveFolder::Fresh, SaveFolder::MidCampaign, SaveFolder::Rich, SaveFolder::AllCleared, SaveFolder::Damaged};
+  return {SaveFolder::Fresh, SaveFolder::MidCampaign, SaveFolder::Rich, SaveFolder::AllCleared,
+          SaveFolder::Damaged};
 }
 
 std::string_view save_folder_name(SaveFolder kind) {
   switch (kind) {
-    case SaveFolder::Fresh: return "fresh";
-    case SaveFolder::MidCampaign: return "mid";
-    case SaveFolder::Rich: return "rich";
-    case SaveFolder::AllCleared: return "cleared";
-    case SaveFolder::Damaged: return "damaged";
+    case SaveFolder::Fresh:
+      return "fresh";
+    case SaveFolder::MidCampaign:
+      return "mid";
+    case SaveFolder::Rich:
+      return "rich";
+    case SaveFolder::AllCleared:
+      return "cleared";
+    case SaveFolder::Damaged:
+      return "damaged";
   }
   return "";
 }
@@ -99,11 +106,15 @@ std::optional<SaveFolder> save_folder_from_name(std::string_view name) {
 
 GameState save_folder_state(SaveFolder kind) {
   switch (kind) {
-    case SaveFolder::Fresh: return new_game_state();
+    case SaveFolder::Fresh:
+      return new_game_state();
     case SaveFolder::MidCampaign:
-    case SaveFolder::Damaged: return midgame_state();
-    case SaveFolder::Rich: return rich_state();
-    case SaveFolder::AllCleared: return all_cleared_state();
+    case SaveFolder::Damaged:
+      return midgame_state();
+    case SaveFolder::Rich:
+      return rich_state();
+    case SaveFolder::AllCleared:
+      return all_cleared_state();
   }
   return new_game_state();
 }
@@ -116,7 +127,8 @@ void prepare_save_folder(SaveFolder kind, const std::filesystem::path& folder) {
   if (kind == SaveFolder::Rich) {
     // A whole backup on disk, so the restore path has something to restore.
     GameState gs = save_folder_state(kind);
-    for (SaveFile f : {SaveFile::Main, SaveFile::Gold, SaveFile::Stage, SaveFile::Mate}) save_file(gs, files, f, true);
+    for (SaveFile f : {SaveFile::Main, SaveFile::Gold, SaveFile::Stage, SaveFile::Mate})
+      save_file(gs, files, f, true);
   }
   if (kind == SaveFolder::Damaged) damage(folder);
 }
