@@ -9,11 +9,13 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <vector>
 
 #include "battle/guarded_button.h"
 #include "game/game.h"
+#include "game/screens.h"
 #include "platform/app.h"
 #include "platform/draw.h"
 #include "platform/ini_store.h"
@@ -139,7 +141,7 @@ class Monkey {
         fail_output(f);
         break;
       }
-      if (m_services->device().end_requested() || chance(m_opt.relaunch_chance)) {
+      if (m_services->device().end_requested() || chance(m_opt.relaunch_chance) || stuck()) {
         ++m_fig.relaunches;
         end_segment();
       }
@@ -214,6 +216,29 @@ class Monkey {
                 std::string(test::save_folder_name(m_opt.folder)) + ", segment " + std::to_string(m_segment) +
                 ", frame " + std::to_string(f) + " (frame " + std::to_string(m_fig.frames) +
                 " of the run), on " + m_world->screen() + ": " + m_failure + "\n  replay: " + m_replay_hint;
+  }
+
+  // A player swipes away a game that has shown one screen for too long; a screen outside the
+  // game's own order (a developer's fixture, reached only past the last screen of the order
+  // while some screens are still placeholders) is left at once.
+  bool stuck() {
+    if (m_world->screen_openings() != m_stuck_openings) {
+      m_stuck_openings = m_world->screen_openings();
+      m_stuck_since = m_fig.frames;
+    }
+    if (m_opt.leave_fixture_screens && !game_screens().count(m_world->screen())) return true;
+    return m_fig.frames - m_stuck_since >= m_opt.stuck_frames;
+  }
+
+  static const std::set<std::string>& game_screens() {
+    static const std::set<std::string> names = [] {
+      World scratch;
+      add_game_screens(scratch);
+      std::set<std::string> out;
+      for (std::string_view n = kLegalScreen; !n.empty(); n = scratch.screen_after(n)) out.emplace(n);
+      return out;
+    }();
+    return names;
   }
 
   // ---- planning ----
@@ -475,6 +500,7 @@ class Monkey {
   std::ostringstream m_replay;
   std::multimap<long long, InputEvent> m_plan;
   long long m_busy_until = 0;
+  long long m_stuck_openings = -1, m_stuck_since = 0;
 
   GameState m_base;
   long long m_openings = 0;

@@ -12,7 +12,8 @@
 // picture smaller than the screen, GuardedButtons the most.
 //
 // Each run of the application is a segment: quitting from the quit dialog, or a relaunch the
-// monkey does now and then (as a player swiping the game away), ends it, and the next segment
+// monkey does now and then (as a player swiping the game away, also when one screen has
+// held for very long or a developer's fixture screen came up), ends it, and the next segment
 // boots from the same save folder. The input of a segment is a replay file; on a failure the
 // monkey writes it with a copy of the save folder as the segment found it and prints the
 // seed, the frame and the command that replays the failure with `vellmarch --replay`.
@@ -43,6 +44,10 @@ struct Options {
   std::size_t max_entities = 4000;
   // Chance per frame that the player swipes the game away and starts it again.
   double relaunch_chance = 1.0 / 15000;
+  // Frames on one screen, with no other opened, after which the player gives up and
+  // starts the game again (longer than any battle).
+  long long stuck_frames = 9000;
+  bool leave_fixture_screens = true;
   // Writes every segment's replay into `work` (replay-<n>.txt, saves-<n>/), not only a
   // failing one.
   bool keep_replays = false;

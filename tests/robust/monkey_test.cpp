@@ -245,6 +245,7 @@ TEST_P(MonkeyCatches, TheBreakWithItsSeedFrameAndReplay) {
   o.work = dir.path();
   o.failures = dir / "failures";
   o.relaunch_chance = 0;
+  o.leave_fixture_screens = false;
   o.after_install = [layout = GetParam().layout](World& w) {
     ScreenDef s;
     s.name = "TestBrokenScreen";
