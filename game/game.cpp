@@ -6,6 +6,8 @@
 #include "platform/picture_book.h"
 #include "platform/sound_book.h"
 #include "platform/world.h"
+#include "shop/shop_fixture_screens.h"
+#include "shop/shop_pictures.h"
 #include "state/game_access.h"
 #include "state/game_state.h"
 
@@ -18,6 +20,7 @@ void register_books() {
   if (done) return;
   done = true;
   add_demo_sounds(SoundBook::game());
+  add_shop_pictures(PictureBook::game());
 }
 
 GameHooks game_hooks() {
@@ -28,6 +31,7 @@ GameHooks game_hooks() {
     add_game_screens(world);
     // Fixture screens for developers and tests, after the game's own order.
     add_demo_screen(world);
+    add_shop_fixture_screens(world);
     world.open_screen(first.empty() ? std::string(kLegalScreen) : first);
   };
   h.dump_state = [](World& world) { return dump(game_state(world)); };

@@ -203,7 +203,9 @@ int run_app(const AppOptions& options, const GameHooks& hooks) {
       if (std::optional<int> answer = services.adverts().tick())
         world.push_input({InputEvent::Type::RewardAnswer, 0, 0, *answer});
 
-      canvas->begin_frame();
+      // The last frame stays on the canvas through the handlers, so a dialog's still picture
+      // shows it; the world's drawing covers it.
+      canvas->bind();
       world.step(&canvas->draw());
       services.adverts().draw(canvas->draw());
       services.game_services().draw(canvas->draw());

@@ -40,6 +40,9 @@ class SdlCanvas final {
 
   // Targets the canvas and clears it to black.
   void begin_frame();
+  // Targets the canvas and keeps what the last frame drew on it: a still picture taken
+  // during the next frame's handlers shows that frame. The world paints over all of it.
+  void bind();
   // Window: letterboxes the canvas into the window and shows it. Off-screen: finishes the
   // queued drawing.
   void present();

@@ -608,7 +608,9 @@ void World::run_animation() {
 }
 
 void World::draw_all(Draw& draw) {
-  if (const ScreenDef* def = find_screen(m_screen); def && def->background) def->background(draw);
+  const ScreenDef* def = find_screen(m_screen);
+  if (def && def->background) def->background(draw);
+  else draw.fill_rect({0, 0, kWidth, kHeight}, kBlack);  // the canvas is opaque
   m_effects.draw(draw, false);
   std::vector<Entity*> shown;
   shown.reserve(m_order.size());
