@@ -1,6 +1,7 @@
 #include "shop/mimbo.h"
 
 #include "platform/picture_book.h"
+#include "shop/shop_cover.h"
 #include "shop/shop_sounds.h"
 #include "shop/shop_tables.h"
 #include "shop/shop_text.h"
@@ -53,6 +54,7 @@ void MateBox::on_create() {
   World& w = world();
   suspend_shop_controls(w);
   m_held = suspend_other_dialogs(w, *this);
+  for (Handle h : hold_screen_controls(w)) m_held.push_back(h);
   MateOk* ok = w.create<MateOk>(360, 710);
   ok->box = handle();
   play_sound(w, shop_snd::kSelect);

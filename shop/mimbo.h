@@ -3,9 +3,9 @@
 // MateBox grants 1 to 10 Zek through MateOk the moment it opens, and writes the currency
 // file; OK closes it with a victory line. The animation and the box outlive the shop.
 //
-// A box that opens while another dialog stands takes the touches alone: it suspends the
-// other dialog's pieces and gives them back when it closes, and leaves the shop's controls
-// to that dialog.
+// A box that opens while another dialog stands, or over the screen after the shop has closed,
+// takes the touches alone: it suspends the other dialog's pieces and the screen's controls
+// and gives them back when it closes, and leaves the shop's controls to the other dialog.
 #pragma once
 
 #include <vector>

@@ -102,6 +102,18 @@ void uncover_screen_after_shop(World& w) {
   resume_kinds_named(w, shop_reawakened_kinds());
 }
 
+std::vector<Handle> hold_screen_controls(World& w) {
+  std::vector<Handle> held;
+  for_kinds_named(shop_covered_kinds(), [&](const KindInfo& k) {
+    for (Entity* e : w.members(k))
+      if (e->alive() && !e->suspended()) {
+        held.push_back(e->handle());
+        w.suspend(*e);
+      }
+  });
+  return held;
+}
+
 void cover_page_for_cap_dialog(World& w) { suspend_kinds_named(w, cap_dialog_covered_kinds()); }
 void uncover_page_after_cap_dialog(World& w) { resume_kinds_named(w, cap_dialog_covered_kinds()); }
 

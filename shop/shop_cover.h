@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/entity.h"
+
 namespace vm {
 
 class World;
@@ -34,6 +36,10 @@ void uncover_screen_after_shop(World& w);
 
 void cover_page_for_cap_dialog(World& w);
 void uncover_page_after_cap_dialog(World& w);
+
+// Suspends the live members of the covered kinds and answers them, so that a gift box that
+// opens over the screen after the shop has closed takes the touches alone.
+std::vector<Handle> hold_screen_controls(World& w);
 
 // The back-key entity, held back while a rewarded advert is awaited.
 void suspend_back_key(World& w);

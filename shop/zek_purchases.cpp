@@ -127,6 +127,10 @@ void ZekButton::on_release_anywhere(double x, double y) {
   ShopControl::on_release_anywhere(x, y);
 }
 
+void ZekButton::on_update() {
+  if (!armed) set_face(state_face());
+}
+
 void ZekButton::act() { open_zek_dialog(world(), dialog_code()); }
 
 void ZekCre::on_create() {

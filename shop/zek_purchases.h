@@ -33,6 +33,8 @@ class ZekButton : public Kind<ZekButton, ShopControl> {
   void on_press(double x, double y) override;
   void on_release(double x, double y) override;
   void on_release_anywhere(double x, double y) override;
+  // A purchase made in the dialog shows on the buttons the frame the dialog closes.
+  void on_update() override;
 
   virtual int state_face() const { return 0; }
   virtual int dialog_code() const { return 0; }

@@ -51,6 +51,23 @@ class TextRecorder : public NullDraw {
   }
 };
 
+// The fields (and stage entries) whose values differ between two states, one line each;
+// the notice number is left out.
+inline std::string differences(const GameState& a, const GameState& b) {
+  GameState x = a, y = b;
+  x.message = y.message = 0;
+  std::string da = dump(x), db = dump(y), out;
+  std::size_t i = 0, j = 0;
+  while (i < da.size() && j < db.size()) {
+    std::size_t ei = da.find('\n', i), ej = db.find('\n', j);
+    std::string la = da.substr(i, ei - i), lb = db.substr(j, ej - j);
+    if (la != lb) out += la + " / " + lb + "\n";
+    i = ei + 1;
+    j = ej + 1;
+  }
+  return out;
+}
+
 class ShopTest : public GameFixture {
  protected:
   ShopTest() { new_game(); }
