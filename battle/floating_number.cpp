@@ -5,7 +5,7 @@
 #include <string>
 
 #include "battle/hit_damage.h"
-#include "battle/monster_sounds.h"
+#include "game/sounds.h"
 #include "platform/draw.h"
 #include "platform/picture_book.h"
 #include "state/game_access.h"
@@ -93,7 +93,7 @@ void FloatingNumber::on_draw(Draw& draw) {
 }
 
 void GoldEf::on_create() {
-  play_sound(world(), monster_sound::kGold);
+  play_sound(world(), snd::kGold);
   show("gold_burst", 0.2);
 }
 

@@ -7,7 +7,7 @@
 #include "battle/kb_bullet1.h"
 #include "battle/monster_bullet.h"
 #include "battle/monster_kinds.h"
-#include "battle/monster_sounds.h"
+#include "game/sounds.h"
 #include "battle/mushroom.h"
 #include "battle/tower_bullet.h"
 #include "tests/battle/battlefield_fixture.h"
@@ -71,7 +71,7 @@ TEST_F(MonsterBehaviour, MeleeStrikesOnReachingTheLineThenEvery15PlusPause) {
   EXPECT_EQ(at[3], t + 220);
   EXPECT_DOUBLE_EQ(gs().kb_hp, 1e6 - 10 * static_cast<double>(at.size()));
   EXPECT_EQ(m.vspeed(), 0);
-  EXPECT_GE(audio().plays(monster_sound::kHeroHit), 4);
+  EXPECT_GE(audio().plays(snd::kHeroHit), 4);
 }
 
 TEST_F(MonsterBehaviour, MeleeStrikesOnWhileDying) {
@@ -159,7 +159,7 @@ TEST_F(MonsterBehaviour, WhileTheHeroIsDownAMonsterAtTheLineIsRemovedAndCostsALi
     for (Handle h : handles) EXPECT_FALSE(world.exists(h));
     EXPECT_EQ(gs().nexus, c.nexus_after);
     EXPECT_EQ(gs().kb_hp, 50);  // no strike
-    EXPECT_EQ(audio().plays(monster_sound::kNexusHit), 1);
+    EXPECT_EQ(audio().plays(snd::kNexusHit), 1);
     EXPECT_EQ(gs().tot_mon, 0);  // no kill paid
   }
 }
