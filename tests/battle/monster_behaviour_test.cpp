@@ -355,9 +355,16 @@ TEST_F(MonsterBehaviour, AMonsterThatLeavesTheScreenIsRemovedWithoutAKill) {
   const Handle h = m.handle();
   const double zek = gs().zek;
   m.zek_per = 1;  // it would drop, were it killed
-  step_until([&] { return !world.exists(h); }, 200);
+  double last_top = 0;  // its outline's top on the last frame it stood
+  step_until([&] {
+    if (!world.exists(h)) return true;
+    last_top = m.outline().y1;
+    return false;
+  }, 200);
   EXPECT_FALSE(world.exists(h));
-  EXPECT_GT(m.outline().y1, 1280);  // only once wholly outside
+  // Removed on the frame it became wholly outside, not before.
+  EXPECT_LE(last_top, 1280);
+  EXPECT_GT(last_top + 1, 1280);
   EXPECT_EQ(gs().tot_mon, 0);
   EXPECT_EQ(gs().zek, zek);
 }
