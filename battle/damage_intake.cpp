@@ -16,16 +16,16 @@
 #include "battle/chmp1_quessa_bullet.h"
 #include "battle/chmp2_pelloc_r.h"
 #include "battle/floating_number.h"
-#include "battle/hpbody.h"
 #include "battle/hit_damage.h"
+#include "battle/hpbody.h"
 #include "battle/kb_bullet1.h"
 #include "battle/kill_reward.h"
 #include "battle/monster.h"
-#include "game/sounds.h"
 #include "battle/mushroom.h"
 #include "battle/quorl_atk.h"
 #include "battle/storm.h"
 #include "battle/tower_bullet.h"
+#include "game/sounds.h"
 #include "state/game_access.h"
 
 namespace vm {

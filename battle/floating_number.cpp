@@ -83,7 +83,7 @@ void FloatingNumber::on_draw(Draw& draw) {
   if (!r.picture.empty() && picture_alpha > 0)
     draw.sprite(PictureBook::game().get(r.picture), r.picture_frame, x + r.picture_dx,
                 y + r.picture_dy, 1, 1, 0, kWhite, r.fades ? picture_alpha : 1);
-  if (row().value(game_state(*this)) <= r.min_shown && r.min_shown > 0) return;
+  if (r.min_shown > 0 && r.value(game_state(*this)) <= r.min_shown) return;
   TextStyle st;
   st.font = FontRole::Number;
   st.color = r.colour;

@@ -90,12 +90,12 @@ const std::array<MonsterAppearance, 57> kLooks = {{
 
 // Frames per pose: idle breathes over 4, walk sways over 4, attack is one held frame, hurt
 // shakes over 2.
-struct PoseSpec {
+struct PoseRow {
   PoseKind kind;
   std::string_view suffix;
   int frames;
 };
-constexpr std::array<PoseSpec, 4> kPoses = {{
+constexpr std::array<PoseRow, 4> kPoses = {{
     {PoseKind::Idle, "_idle", 4},
     {PoseKind::Walk, "_walk", 4},
     {PoseKind::Attack, "_attack", 1},
@@ -184,7 +184,7 @@ void dragon_aura(Draw& d, double s, int kind, int frame) {
   }
 }
 
-void paint_monster(Draw& d, const MonsterAppearance& look, const PoseSpec& pose, int frame) {
+void paint_monster(Draw& d, const MonsterAppearance& look, const PoseRow& pose, int frame) {
   const double s = monster_frame_size(look.size);
   if (look.size == S::Boss) boss_aura(d, s, frame);
   if (look.size == S::Dragon) dragon_aura(d, s, look.kind, frame);
@@ -211,7 +211,7 @@ void add_kind(PictureBook& book, const MonsterAppearance& look) {
   const double s = monster_frame_size(look.size);
   const std::string base = "mon" + std::to_string(look.kind);
   const bool dragon = look.size == S::Dragon;
-  for (const PoseSpec& pose : kPoses) {
+  for (const PoseRow& pose : kPoses) {
     // A dragon's idle and walk are one picture, "move".
     if (dragon && pose.kind == PoseKind::Idle) continue;
     const std::string suffix = dragon && pose.kind == PoseKind::Walk ? "_move" : std::string(pose.suffix);

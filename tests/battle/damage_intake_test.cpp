@@ -13,11 +13,11 @@
 #include "battle/kb_bullet1.h"
 #include "battle/lveff.h"
 #include "battle/monster_kinds.h"
-#include "game/sounds.h"
 #include "battle/mushroom.h"
 #include "battle/quorl_atk.h"
 #include "battle/storm.h"
 #include "battle/tower_bullet.h"
+#include "game/sounds.h"
 #include "tests/battle/battlefield_fixture.h"
 
 namespace vm {

@@ -7,9 +7,9 @@
 #include "battle/kb_bullet1.h"
 #include "battle/monster_bullet.h"
 #include "battle/monster_kinds.h"
-#include "game/sounds.h"
 #include "battle/mushroom.h"
 #include "battle/tower_bullet.h"
+#include "game/sounds.h"
 #include "tests/battle/battlefield_fixture.h"
 
 namespace vm {
