@@ -211,6 +211,18 @@ TEST_F(DamageIntake, TwoSourcesOnOneFrameActInCreationOrderAndTheKillIsPaidOnce)
   }
 }
 
+TEST_F(DamageIntake, AShotTouchingTwoMonstersHitsTheOlderOnly) {
+  gs().kb_atk_tt = 10;
+  gs().kb_atk_crep = 0;
+  Monster& older = target();
+  Monster& younger = target();
+  source_on<KbBullet1>(younger);  // over both: they stand on one spot
+  step();
+  EXPECT_DOUBLE_EQ(older.monhpmax - older.monhp, 10);
+  EXPECT_DOUBLE_EQ(younger.monhpmax - younger.monhp, 0);
+  EXPECT_EQ(world.count<KbBullet1>(), 0);
+}
+
 TEST_F(DamageIntake, HitsOnADyingMonsterDoAllButPay) {
   gs().kb_atk_tt = 1000;
   gs().kb_mushroom_tt = 14;
