@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include "frontend/story_pictures.h"
 #include "game/screens.h"
 #include "platform/demo_screen.h"
 #include "platform/demo_sounds.h"
@@ -18,6 +19,7 @@ void register_books() {
   if (done) return;
   done = true;
   add_demo_sounds(SoundBook::game());
+  add_story_pictures(PictureBook::game());
 }
 
 GameHooks game_hooks() {
