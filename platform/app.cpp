@@ -178,6 +178,9 @@ int run_app(const AppOptions& options, const GameHooks& hooks) {
     if (options.headless) services.device().set_browser_enabled(false);
     World world(&services);
     world.set_canvas(&canvas->draw());
+    // The canvas is cleared only when the frame's drawing begins: a still picture taken by a
+    // handler earlier in the frame is the last frame drawn, not a blank canvas.
+    world.set_before_drawing([&canvas] { canvas->begin_frame(); });
     hooks.install(world, options.screen.value_or(""));
     bool quit = false;
     if (options.screen && world.screen() != *options.screen) {
@@ -209,7 +212,7 @@ int run_app(const AppOptions& options, const GameHooks& hooks) {
       if (std::optional<int> answer = services.adverts().tick())
         world.push_input({InputEvent::Type::RewardAnswer, 0, 0, *answer});
 
-      canvas->begin_frame();
+      canvas->select();
       world.step(&canvas->draw());
       services.adverts().draw(canvas->draw());
       services.game_services().draw(canvas->draw());

@@ -40,6 +40,9 @@ class SdlCanvas final {
 
   // Targets the canvas and clears it to black.
   void begin_frame();
+  // Targets the canvas and keeps what it holds, so that a still picture taken before the
+  // frame's drawing (in a creation handler) shows the last frame drawn.
+  void select();
   // Window: letterboxes the canvas into the window and shows it. Off-screen: finishes the
   // queued drawing.
   void present();

@@ -472,6 +472,17 @@ TEST_F(WorldTest, SuspendedEntityIsNotDrawnAndTakesNoInput) {
   EXPECT_TRUE(journal().empty());
 }
 
+TEST_F(WorldTest, TheBeforeDrawingHookRunsBetweenTheUpdatesAndTheDraws) {
+  world.create<Recorder>(100, 100);
+  world.set_before_drawing([] { note("hook"); });
+  world.step();
+  const std::vector<std::string>& j = journal();
+  auto at = [&](const std::string& s) { return std::find(j.begin(), j.end(), s) - j.begin(); };
+  ASSERT_LT(at("hook"), static_cast<long>(j.size()));
+  EXPECT_LT(at("r.update"), at("hook"));
+  EXPECT_LT(at("hook"), at("r.draw"));
+}
+
 TEST_F(WorldTest, ALetterKeyReachesEveryEntityButTheSuspended) {
   world.create<Recorder>(100, 100);
   Recorder* b = world.create<Recorder>(600, 600);
