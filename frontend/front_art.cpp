@@ -125,7 +125,7 @@ void land(Draw& d, Land which, const Rect& area, int seed) {
 void chapter_monster(Draw& d, int chapter, double cx, double feet_y, double height, double alpha) {
   // Each chapter's creature, as a glyph of its family, for a book without battle pictures.
   static constexpr std::array<std::string_view, 36> kGlyphs = {
-      "🐗", "🐍", "🦇", "🦀", "🐺", "🕷", "🐸", "🦉", "🐝", "🐻", "🦂", "🦎",
+      "🐗", "🐍", "🦇", "🦀", "🐺", "🕷", "🐸", "🐀", "🐝", "🐻", "🦂", "🦎",
       "💀", "🦅", "🦏", "🦭", "🐏", "🦣", "🐋", "⛄", "🦇", "👻", "🐛", "🐙",
       "🤖", "🐊", "🦟", "🧟", "🪱", "👹", "😈", "☠", "👺", "🦖", "👾", "👿"};
   const PictureDef* pic = chapter >= 1 && chapter <= 35 ? goodbye_picture(PictureBook::game(), chapter) : nullptr;

@@ -1,5 +1,7 @@
 #include "game/game.h"
 
+#include "frontend/front_pictures.h"
+#include "frontend/story_fixture_screen.h"
 #include "frontend/story_pictures.h"
 #include "game/screens.h"
 #include "platform/demo_screen.h"
@@ -19,6 +21,7 @@ void register_books() {
   if (done) return;
   done = true;
   add_demo_sounds(SoundBook::game());
+  add_front_pictures(PictureBook::game());
   add_story_pictures(PictureBook::game());
 }
 
@@ -30,6 +33,7 @@ GameHooks game_hooks() {
     add_game_screens(world);
     // Fixture screens for developers and tests, after the game's own order.
     add_demo_screen(world);
+    add_story_fixture_screen(world);
     world.open_screen(first.empty() ? std::string(kLegalScreen) : first);
   };
   h.dump_state = [](World& world) { return dump(game_state(world)); };

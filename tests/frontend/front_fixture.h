@@ -83,7 +83,18 @@ class FrontFixture : public GameFixture {
   FrontFixture() { services.device().set_browser_enabled(false); }
 
   // Installs the game and opens `first` (the legal notice when empty).
-  void start(const std::string& first = "") { game_hooks().install(world, first); }
+  void start(const std::string& first = "") {
+    game_hooks().install(world, first);
+    m_installed = true;
+  }
+  // Boots the save folder as the prologue does (a new game for an empty folder); the game
+  // is installed first if need be. The prologue stays open for a new player.
+  void boot() {
+    if (!m_installed) start(kTitleScreen);
+    world.open_screen(kPrologueScreen);
+  }
+  // Opens `name` over the game state as the test has left it.
+  void open(const std::string& name) { world.open_screen(name); }
   // Steps with the recording canvas: `canvas` then holds what the last frame drew.
   void step(int frames = 1) {
     for (int i = 0; i < frames; ++i) {
@@ -108,6 +119,9 @@ class FrontFixture : public GameFixture {
   std::string screen() const { return world.screen(); }
 
   RecordingDraw canvas;
+
+ private:
+  bool m_installed = false;
 };
 
 }  // namespace vm::test
