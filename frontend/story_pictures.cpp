@@ -33,6 +33,7 @@ void board(Draw& d, int page) {
   paint::panel(d, kBoard, {8, 14, 15, 236});
   TextStyle title = paint::label_style(FontRole::Headline, {250, 240, 100, 255}, HAlign::Center, VAlign::Top);
   title.size = 20;
+  while (title.size > 14 && d.text_size(t.title, title).w > kBoard.width() - 40) --title.size;
   d.text(kW / 2, kBoard.y1 + 14, t.title, title);
   d.line(kBoard.x1 + 40, kBoard.y1 + 46, kBoard.x2 - 40, kBoard.y1 + 46, {174, 147, 83, 255}, 1.5);
   TextStyle body = paint::label_style(FontRole::Story, {232, 226, 210, 255}, HAlign::Center, VAlign::Top);
@@ -41,7 +42,15 @@ void board(Draw& d, int page) {
 }
 
 void chapter_scene(Draw& d, int page, int chapter) {
-  bool rift = page == story::kChapter35First || page == story::kChapter35Second;
+  if (page == story::kChapter35Second) {
+    // The lord of the rift wakes above the heroes.
+    land(d, Land::Rift, kScene, page);
+    d.circle(180, 170, 120, {150, 40, 200, 255}, 0.25);
+    chapter_monster(d, 36, 180, 290, 200, 0.85);
+    heroes(d, 180, 424, 70, false, 2);
+    return;
+  }
+  bool rift = page == story::kChapter35First;
   land(d, rift ? Land::Rift : land_of_chapter(chapter), kScene, page);
   if (chapter >= 17) figure(d, kTower, chapter % 2 ? 300 : 60, 300, 74);
   bool left = chapter % 2 == 1;  // the monsters come from the left on odd chapters
