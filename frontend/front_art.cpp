@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "frontend/goodbye.h"
+#include "frontend/monster_looks.h"
 #include "platform/draw.h"
 #include "platform/paint_kit.h"
 #include "platform/picture_book.h"
@@ -122,23 +122,11 @@ void land(Draw& d, Land which, const Rect& area, int seed) {
   }
 }
 
-void chapter_monster(Draw& d, int chapter, double cx, double feet_y, double height, double alpha) {
-  // Each chapter's creature, as a glyph of its family, for a book without battle pictures.
-  static constexpr std::array<std::string_view, 36> kGlyphs = {
-      "🐗", "🐍", "🦇", "🦀", "🐺", "🕷", "🐸", "🐀", "🐝", "🐻", "🦂", "🦎",
-      "💀", "🦅", "🦏", "🦭", "🐏", "🦣", "🐋", "⛄", "🦇", "👻", "🐛", "🐙",
-      "🤖", "🐊", "🦟", "🧟", "🪱", "👹", "😈", "☠", "👺", "🦖", "👾", "👿"};
-  const PictureDef* pic = chapter >= 1 && chapter <= 35 ? goodbye_picture(PictureBook::game(), chapter) : nullptr;
-  if (pic && pic->box.height() > 0) {
-    // The battle picture, scaled so its outline box stands `height` tall on the feet point.
-    double k = height / pic->box.height();
-    double x = cx - ((pic->box.x1 + pic->box.x2) / 2 - pic->origin_x) * k;
-    double y = feet_y - (pic->box.y2 - pic->origin_y) * k;
-    d.sprite(*pic, 0, x, y, k, k, 0, kWhite, alpha);
-    return;
-  }
-  int i = std::clamp(chapter, 1, 36) - 1;
-  figure(d, kGlyphs[static_cast<std::size_t>(i)], cx, feet_y, height, false, 0, alpha);
+void chapter_monster(Draw& d, int chapter, double cx, double feet_y, double height) {
+  // The same look as the chapter covers and the quit dialog: the battle picture once the
+  // book has it, else the kind's glyph on its plate. The final boss wears his crown.
+  int c = std::clamp(chapter, 1, 36);
+  draw_monster(d, vm::chapter_monster(c), {cx - height / 2, feet_y - height, cx + height / 2, feet_y}, c == 36);
 }
 
 }  // namespace vm::front_art

@@ -1,7 +1,7 @@
 // The painting pieces the front end's pictures share: the heroes' and the Nexus's glyphs,
 // outlined figures, the lands of the road from Vellmarch to the rift, and the chapters'
-// monsters (their battle picture when the book has one, else a glyph of the same creature
-// family) so that the title, the story pages and the home screen tell one story.
+// monsters in the look the chapter covers and the quit dialog give them, so that the title,
+// the story pages and the rest of the front end tell one story.
 #pragma once
 
 #include <string_view>
@@ -35,7 +35,7 @@ void nexus(Draw& d, double cx, double cy, double size, double glow = 1);
 // scattered decorations (`seed` places them).
 void land(Draw& d, Land which, const Rect& area, int seed);
 // The monster that chapter c brings in (36: the final boss), feet at (cx, feet_y).
-void chapter_monster(Draw& d, int chapter, double cx, double feet_y, double height, double alpha = 1);
+void chapter_monster(Draw& d, int chapter, double cx, double feet_y, double height);
 
 }  // namespace front_art
 }  // namespace vm

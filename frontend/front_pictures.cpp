@@ -117,29 +117,6 @@ void paint_currency(Draw& d, int frame) {
   d.polygon(gem, {60, 20, 90, 255}, 1, true);
 }
 
-void paint_question_box(Draw& d) {
-  paint::panel(d, {4, 4, 596, 456}, {16, 27, 28, 250});
-  d.round_rect({18, 18, 582, 70}, 14, {84, 61, 10, 255}, 0.9);
-  d.glyph("💌", 300, 44, 40);
-}
-
-// Yes 0 and 1, No 2 and 3, OK 4 and 5 (the pressed faces odd).
-void paint_dialog_button(Draw& d, int frame) {
-  bool pressed = frame % 2 == 1;
-  int which = std::clamp(frame / 2, 0, 2);
-  static constexpr std::array<Color, 3> kPlates = {{{60, 150, 80, 255}, {170, 70, 60, 255}, {52, 120, 128, 255}}};
-  static constexpr std::array<std::string_view, 3> kIcons = {"✔", "✖", "👌"};
-  paint::button_plate(d, {4, 4, 156, 68}, kPlates[static_cast<std::size_t>(which)], pressed, {},
-                      kIcons[static_cast<std::size_t>(which)]);
-}
-
-void paint_message_box(Draw& d) {
-  d.round_rect({4, 4, 196, 122}, 24, {245, 240, 225, 255});
-  std::array<Point, 3> tail = {{{88, 120}, {112, 120}, {100, 146}}};
-  d.polygon(tail, {245, 240, 225, 255});
-  d.round_rect({4, 4, 196, 122}, 24, {120, 104, 70, 255}, 1, true);
-}
-
 }  // namespace
 
 void add_front_pictures(PictureBook& book) {
@@ -181,18 +158,6 @@ void add_front_pictures(PictureBook& book) {
   PictureDef currency = centred("currency_icon", 2, 32, 32);
   currency.paint = paint_currency;
   book.add(std::move(currency));
-
-  PictureDef box = centred("ques_home_box", 1, 600, 460);
-  box.paint = [](Draw& d, int) { paint_question_box(d); };
-  book.add(std::move(box));
-
-  PictureDef buttons = centred("home_dialog_buttons", 6, 160, 72);
-  buttons.paint = paint_dialog_button;
-  book.add(std::move(buttons));
-
-  PictureDef message = centred("message_box", 1, 200, 150);
-  message.paint = [](Draw& d, int) { paint_message_box(d); };
-  book.add(std::move(message));
 }
 
 }  // namespace vm

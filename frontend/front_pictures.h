@@ -1,6 +1,7 @@
 // The front end's pictures outside the story: the home screen's buttons, portraits, skin
-// pictures, rank emblems and currency icons, and the social dialog's box, buttons and
-// message box. Frame numbers are the ones the home screen, the rank bar and the dialog use.
+// pictures, rank emblems and the currency icon (frame 0 gold, 1 Zek). Frame numbers are the
+// ones the home screen, the rank bar and the help panel use. The social dialog wears the
+// quit dialog's board, buttons and bubble, so the game's question boxes look alike.
 #pragma once
 
 namespace vm {

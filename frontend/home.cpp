@@ -1,6 +1,6 @@
 #include "frontend/home.h"
 
-#include "frontend/front_sounds.h"
+#include "game/sounds.h"
 #include "frontend/help.h"
 #include "frontend/home_load.h"
 #include "frontend/social_dialog.h"
@@ -25,7 +25,7 @@ void Home::act() {
   World& w = world();
   GameState& gs = game_state(w);
   gs.dragon_stage = 0;
-  play_sound(w, front_sound::kSelect);
+  play_sound(w, snd::kSelect);
   switch (face) {
     case kHome:
       w.open_screen(kHomeScreen);

@@ -6,6 +6,7 @@
 
 #include "frontend/display_number.h"
 #include "frontend/entry_buttons.h"
+#include "frontend/final_boss.h"
 #include "frontend/front_texts.h"
 #include "frontend/home.h"
 #include "platform/draw.h"
@@ -110,7 +111,7 @@ void information_table(Draw& d, const GameState& gs) {
   d.text(360, 205, "= INFORMATION =", style(kPaleYellow, HAlign::Center, FontRole::Large, kLargeFont));
   d.fill_rect({15, 250, 705, 690}, {4, 13, 14, 255});
   for (int i = 0; i < 10; ++i) d.fill_rect({25, 288.0 + 40 * i, 695, 290.0 + 40 * i}, {40, 56, 58, 255});
-  const std::string boss = std::string(front_text::kFinalBossName) + ": ";
+  const std::string boss = std::string(kFinalBossName) + ": ";
   const std::array<std::pair<std::string_view, double>, 11> rows = {{
       {"Total experience :", gs.tot_exp},
       {boss, gs.devil},

@@ -1,5 +1,6 @@
 #include "frontend/home_screen.h"
 
+#include "frontend/backspace.h"
 #include "frontend/home.h"
 #include "frontend/home_load.h"
 #include "frontend/rank.h"
@@ -16,6 +17,7 @@ ScreenDef home_screen() {
     p.add<Rank>(80, 90);
     p.add<Home>(560, 90, [](Home& h) { h.set_face(Home::kSocial); });
     p.add<Home>(660, 90, [](Home& h) { h.set_face(Home::kStore); });
+    p.add<Backspace>(0, 0);
   };
   s.background = [](Draw& d) {
     d.gradient_rect({0, 0, 720, 1280}, {18, 40, 44, 255}, {4, 10, 12, 255});

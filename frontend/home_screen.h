@@ -1,5 +1,5 @@
-// The home screen: the builder, the rank bar and the two social buttons. The shop button and
-// the back-key entity join it from their own subsystems.
+// The home screen: the builder, the rank bar, the two social buttons and the back-key
+// entity. The shop button joins it from the shop.
 #pragma once
 
 #include "platform/world.h"

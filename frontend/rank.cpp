@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "frontend/display_number.h"
-#include "frontend/front_sounds.h"
+#include "game/sounds.h"
 #include "platform/draw.h"
 #include "platform/paint_kit.h"
 #include "platform/picture_book.h"
@@ -51,7 +51,7 @@ int rank_emblem(const GameState& gs) {
 void Rank::on_create() {
   show("rank_emblem", 0);
   frame = rank_emblem(game_state(*this));
-  if (world().has_services()) world().services().audio().stop(front_sound::kBattleMusic);
+  if (world().has_services()) world().services().audio().stop(snd::kBattleMusic);
 }
 
 void Rank::on_draw(Draw& d) {

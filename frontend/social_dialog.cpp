@@ -1,13 +1,15 @@
 #include "frontend/social_dialog.h"
 
-#include "frontend/front_sounds.h"
-#include "frontend/goodbye.h"
+#include "game/sounds.h"
+#include "frontend/monster_looks.h"
+#include "frontend/quit_pictures.h"
 #include "platform/draw.h"
 #include "platform/paint_kit.h"
 #include "platform/picture_book.h"
 #include "platform/services.h"
 #include "platform/world.h"
 #include "state/game_access.h"
+#include "state/monster_table.h"
 
 namespace vm {
 
@@ -37,7 +39,8 @@ TextStyle centred(FontRole font, Color c) {
 
 void QuesHome::on_create() {
   DialogBackdrop::on_create();  // the still picture of the screen
-  show("ques_home_box", 0);
+  // The question board of the game's dialogs.
+  show(quit_pic::kBox, 0);
   world().suspend_all_except({this});
   world().create<HomeYes>(260, 720);
   world().create<HomeNo>(460, 720);
@@ -45,13 +48,13 @@ void QuesHome::on_create() {
 }
 
 void HomeYes::on_create() {
-  show("home_dialog_buttons", 0);
+  show(quit_pic::kButtons, 0);
   set_face(0);
   pressed_face = 1;
   chapter = static_cast<int>(random(world()).integer(1, 35));
 }
 
-void HomeYes::pressed() { play_sound(world(), front_sound::kSelect); }
+void HomeYes::pressed() { play_sound(world(), snd::kSelect); }
 
 void HomeYes::act() {
   World& w = world();
@@ -105,9 +108,12 @@ void HomeYes::on_draw(Draw& d) {
   } else if (gs.google == 0) {
     offer("플레이 스토어 평가 해주시면# Zek 10개를 드립니다.");
   } else {
-    d.sprite(book.get("message_box"), 0, 360, 440, 2.5, 2);
-    if (const PictureDef* monster = goodbye_picture(book, chapter))
-      d.sprite(*monster, 0, 360, 660 - monster->height / 2.0);
+    d.sprite(book.get(quit_pic::kBubble), 0, 360, 440, 2.5, 2);
+    // The chapter's monster as the quit dialog shows it, standing on y 660: its battle idle
+    // picture once the book has one, else the dialog's own portrait of it.
+    const PictureDef* idle = book.find(monster1(chapter_monster(chapter)).idle);
+    const PictureDef& p = idle ? *idle : book.get(quit_pic::kMonsters);
+    d.sprite(p, idle ? 0 : chapter, 360 + p.origin_x - p.width / 2.0, 660 - p.height + p.origin_y);
     TextStyle black = centred(FontRole::Small, kBlack);
     black.outline = false;
     d.text(360, 440, "평가해 주셔서 감사합니다!##", black);
@@ -117,12 +123,12 @@ void HomeYes::on_draw(Draw& d) {
 }
 
 void HomeNo::on_create() {
-  show("home_dialog_buttons", 0);
+  show(quit_pic::kButtons, 0);
   set_face(2);
   pressed_face = 3;
 }
 
-void HomeNo::pressed() { play_sound(world(), front_sound::kRefusal); }
+void HomeNo::pressed() { play_sound(world(), snd::kRefusal); }
 
 void HomeNo::act() {
   World& w = world();

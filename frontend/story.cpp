@@ -1,6 +1,6 @@
 #include "frontend/story.h"
 
-#include "frontend/front_sounds.h"
+#include "game/sounds.h"
 #include "frontend/story_pages.h"
 #include "platform/draw.h"
 #include "platform/services.h"
@@ -36,8 +36,8 @@ void Story::on_release(double, double) {
 void Story::on_release_anywhere(double, double) { armed = false; }
 
 void Story::on_back_key() {
-  play_sound(world(), front_sound::kRefusal);
-  if (world().has_services()) world().services().audio().stop(front_sound::kTitleMusic);
+  play_sound(world(), snd::kRefusal);
+  if (world().has_services()) world().services().audio().stop(snd::kTitleMusic);
   close();
 }
 
@@ -54,18 +54,18 @@ void Story::tap() {
   };
   World& w = world();
   if (page == story::kLastPage) {
-    play_sound(w, front_sound::kCancel);
-    if (w.has_services()) w.services().audio().stop(front_sound::kTitleMusic);
+    play_sound(w, snd::kCancel);
+    if (w.has_services()) w.services().audio().stop(snd::kTitleMusic);
     close();
     return;
   }
   if (page == 42) {
-    play_sound(w, front_sound::kEndingVoiceB);
+    play_sound(w, snd::kStoryVoiceB);
     next_if(cleared(351));
     if (page == story::kLastPage) set_timer(story::kTimerVoiceB, story::kVoiceDelay);
     return;
   }
-  play_sound(w, front_sound::kRefusal);
+  play_sound(w, snd::kRefusal);
   if (page <= 2) {
     next_if(true);
   } else if (page <= 36) {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "frontend/front_sounds.h"
+#include "game/sounds.h"
 #include "platform/entity.h"
 #include "platform/world.h"
 #include "state/game_access.h"
@@ -102,7 +102,7 @@ constexpr std::array<PageText, kPageCount> kTexts = {{
      "The walls glittered with the stone of#the Nexus. Kobbin laid his hand on it#and felt, very "
      "faintly, the heartbeat#of the valley far behind him."},
     {"Chapter 24  The Drowned Gallery",
-     "Black water filled the lower tunnels.#Things with too many arms reached out#of it, and "
+     "Black water filled the lower tunnels.#Strange things reached up out of it,#and "
      "Pelloc's bombs threw#columns of spray to the ceiling."},
     {"Chapter 25  Deepforge",
      "In the deepest hall a forge still burned,#hammering iron soldiers for the rift.#The friends "
@@ -121,7 +121,7 @@ constexpr std::array<PageText, kPageCount> kTexts = {{
      "The rift's poison had soaked into the#roots. Kobbin sowed healthy spores in#the mud as he "
      "went, so that the marsh#would heal behind him."},
     {"Chapter 30  The Sinking Shrine",
-     "An old shrine was sinking into the#marsh, kept by a horned warden of the#rift. When the "
+     "An old shrine was sinking into the#marsh, kept by a hulking warden of the#rift. When the "
      "warden fell, the shrine#rose a hand's breadth from the mud."},
     // ---- the ashlands ----
     {"Chapter 31  The Cinder Road",
@@ -140,11 +140,11 @@ constexpr std::array<PageText, kPageCount> kTexts = {{
      "At the edge of the rift the last of the#marching host turned to face Kobbin.#Behind them "
      "the dark boiled and#whispered a name."},
     {"Chapter 35  The Name in the Dark",
-     "\"Grimsallow,\" said the dark. The lord#of the rift had woken, and he would not#let his "
-     "road be closed. Kobbin gripped#his sling and stepped down."},
+     "\"Vorgath,\" whispered the dark. The Devil#King of the rift had woken, and he would#not let "
+     "his road be closed. Kobbin#gripped his sling and stepped down."},
     // ---- the ending ----
-    {"Grimsallow Falls",
-     "Grimsallow rose out of the rift, taller#than the mountains, and he fell like#a broken storm. "
+    {"The Devil King Falls",
+     "Vorgath rose out of the rift, taller#than the mountains, and he fell like#a broken storm. "
      "His last roar shook#the ash from the sky."},
     {"The Rift Closes",
      "With its master gone, the rift began#to close. Kobbin, Quessa and Pelloc#ran ahead of the "
@@ -192,10 +192,10 @@ void fade_in(Entity& e, int& fade) {
 
 void voice_timer(World& w, int timer) {
   if (timer == kTimerVoiceA) {
-    play_sound(w, front_sound::kEndingVoiceA);
+    play_sound(w, snd::kStoryVoiceA);
   } else if (timer == kTimerVoiceB) {
-    play_sound(w, front_sound::kEndingVoiceC);
-    play_sound(w, front_sound::kTitleMusic, true);
+    play_sound(w, snd::kStoryVoiceC);
+    play_sound(w, snd::kTitleMusic, true);
   }
 }
 

@@ -46,7 +46,7 @@ void chapter_scene(Draw& d, int page, int chapter) {
     // The lord of the rift wakes above the heroes.
     land(d, Land::Rift, kScene, page);
     d.circle(180, 170, 120, {150, 40, 200, 255}, 0.25);
-    chapter_monster(d, 36, 180, 290, 200, 0.85);
+    chapter_monster(d, 36, 180, 290, 200);
     heroes(d, 180, 424, 70, false, 2);
     return;
   }
@@ -55,7 +55,7 @@ void chapter_scene(Draw& d, int page, int chapter) {
   if (chapter >= 17) figure(d, kTower, chapter % 2 ? 300 : 60, 300, 74);
   bool left = chapter % 2 == 1;  // the monsters come from the left on odd chapters
   double mx = left ? 112 : 248, hx = left ? 262 : 98;
-  chapter_monster(d, chapter, left ? 160 : 200, 190, 30, 0.9);
+  chapter_monster(d, chapter, left ? 160 : 200, 190, 30);
   chapter_monster(d, chapter, left ? 196 : 164, 214, 42);
   chapter_monster(d, chapter, mx, 352, 128);
   int joined = chapter >= 5 ? 2 : 1;  // Quessa joins in chapter 1, Pelloc in chapter 5
@@ -85,7 +85,7 @@ void prologue_scene(Draw& d, int page) {
       break;
     default:
       land(d, Land::Dawn, kScene, page);
-      for (int c = 1; c <= 3; ++c) chapter_monster(d, c, 160 + 20 * c, 170 + 8 * c, 20, 0.85);
+      for (int c = 1; c <= 3; ++c) chapter_monster(d, c, 160 + 20 * c, 170 + 8 * c, 20);
       nexus(d, 262, 330, 96);
       figure(d, kKobbin, 118, 420, 110, true);
       break;
@@ -96,7 +96,7 @@ void ending_scene(Draw& d, int page) {
   switch (page) {
     case 40:
       land(d, Land::Rift, kScene, page);
-      chapter_monster(d, 36, 180, 300, 190, 0.7);
+      chapter_monster(d, 36, 180, 300, 190);
       d.circle(150, 200, 46, {255, 200, 80, 255}, 0.5);
       d.circle(220, 250, 34, {255, 140, 60, 255}, 0.5);
       figure(d, "💥", 146, 228, 58);
@@ -138,7 +138,7 @@ void paint_page(Draw& d, int page) {
 
 void paint_title(Draw& d) {
   land(d, Land::Dawn, {0, 0, kW, kH}, 99);
-  for (int c = 1; c <= 4; ++c) chapter_monster(d, c, 150 + 14 * c, 236 + 3 * c, 16 + 2 * c, 0.8);
+  for (int c = 1; c <= 4; ++c) chapter_monster(d, c, 150 + 14 * c, 236 + 3 * c, 16 + 2 * c);
   nexus(d, 180, 390, 104);
   heroes(d, 176, 560, 110, false, 2);
   TextStyle title = paint::label_style(FontRole::Headline, {255, 240, 170, 255}, HAlign::Center, VAlign::Middle);

@@ -1,6 +1,6 @@
 #include "frontend/title.h"
 
-#include "frontend/front_sounds.h"
+#include "game/sounds.h"
 #include "platform/picture_book.h"
 #include "platform/services.h"
 #include "platform/world.h"
@@ -11,7 +11,7 @@ namespace vm {
 void Main::on_create() {
   show("title_picture", 0);
   xscale = yscale = 2;
-  play_sound(world(), front_sound::kTitleMusic, true);
+  play_sound(world(), snd::kTitleMusic, true);
 }
 
 void Main::on_game_start() {
@@ -20,12 +20,12 @@ void Main::on_game_start() {
 
 void Tap::on_release_anywhere(double, double) {
   set_timer(0, kWaitFrames);
-  if (world().has_services() && !world().services().audio().is_playing(front_sound::kStart))
-    play_sound(world(), front_sound::kStart);
+  if (world().has_services() && !world().services().audio().is_playing(snd::kStart))
+    play_sound(world(), snd::kStart);
 }
 
 void Tap::on_timer(int) {
-  if (world().has_services()) world().services().audio().stop(front_sound::kTitleMusic);
+  if (world().has_services()) world().services().audio().stop(snd::kTitleMusic);
   world().next_screen();
 }
 

@@ -1,9 +1,13 @@
 #include "game/game.h"
 
 #include "frontend/front_pictures.h"
+#include "frontend/quit_pictures.h"
+#include "frontend/select/progress_fixture_screen.h"
+#include "frontend/select/select_pictures.h"
 #include "frontend/story_fixture_screen.h"
 #include "frontend/story_pictures.h"
 #include "game/screens.h"
+#include "game/sound_catalogue.h"
 #include "platform/demo_screen.h"
 #include "platform/demo_sounds.h"
 #include "platform/picture_book.h"
@@ -21,8 +25,11 @@ void register_books() {
   if (done) return;
   done = true;
   add_demo_sounds(SoundBook::game());
+  add_game_sounds(SoundBook::game());
   add_front_pictures(PictureBook::game());
   add_story_pictures(PictureBook::game());
+  add_select_pictures(PictureBook::game());
+  add_quit_pictures(PictureBook::game());
 }
 
 GameHooks game_hooks() {
@@ -34,6 +41,7 @@ GameHooks game_hooks() {
     // Fixture screens for developers and tests, after the game's own order.
     add_demo_screen(world);
     add_story_fixture_screen(world);
+    add_progress_fixture_screen(world);
     world.open_screen(first.empty() ? std::string(kLegalScreen) : first);
   };
   h.dump_state = [](World& world) { return dump(game_state(world)); };

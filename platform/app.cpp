@@ -178,9 +178,6 @@ int run_app(const AppOptions& options, const GameHooks& hooks) {
     if (options.headless) services.device().set_browser_enabled(false);
     World world(&services);
     world.set_canvas(&canvas->draw());
-    // The canvas is cleared only when the frame's drawing begins: a still picture taken by a
-    // handler earlier in the frame is the last frame drawn, not a blank canvas.
-    world.set_before_drawing([&canvas] { canvas->begin_frame(); });
     hooks.install(world, options.screen.value_or(""));
     bool quit = false;
     if (options.screen && world.screen() != *options.screen) {
@@ -194,6 +191,7 @@ int run_app(const AppOptions& options, const GameHooks& hooks) {
     else if (options.headless) end_frame = replay.has_quit() ? -1 : std::max(1LL, replay.last_frame());
 
     std::vector<InputEvent> pending;
+    canvas->begin_frame();
     auto next_tick = std::chrono::steady_clock::now();
     const auto frame_time = std::chrono::microseconds(33333);
     while (!quit && (end_frame < 0 || static_cast<long long>(world.frame()) < end_frame)) {
@@ -212,7 +210,7 @@ int run_app(const AppOptions& options, const GameHooks& hooks) {
       if (std::optional<int> answer = services.adverts().tick())
         world.push_input({InputEvent::Type::RewardAnswer, 0, 0, *answer});
 
-      canvas->select();
+      canvas->target();
       world.step(&canvas->draw());
       services.adverts().draw(canvas->draw());
       services.game_services().draw(canvas->draw());

@@ -176,9 +176,6 @@ class World {
   // The canvas the app draws the frames on (nullptr in tests without one); still pictures
   // are taken from it.
   void set_canvas(Draw* canvas) { m_canvas = canvas; }
-  // Runs in every frame right before the drawing phase (the app clears its canvas there, so
-  // that the frame's handlers still see the last frame on it).
-  void set_before_drawing(std::function<void()> fn) { m_before_drawing = std::move(fn); }
   // A still picture of the canvas as last drawn, or nullptr when there is none (the caller
   // then draws its fallback).
   std::shared_ptr<Still> capture_still();
@@ -228,7 +225,6 @@ class World {
 
   Services* m_services;
   Draw* m_canvas = nullptr;
-  std::function<void()> m_before_drawing;
   std::vector<ScreenDef> m_screens;
   std::string m_screen;
   std::string m_pending;

@@ -91,10 +91,13 @@ TEST(HomeRun, HomeInformationHelpSocialDialogAndAStoryPage) {
   EXPECT_EQ(info.at(20, 200), 0x543d0au);
   EXPECT_EQ(help.at(40, 860), 0x080e0fu);
   // Behind the dialog the still picture of the home screen (the adventure entry's green),
-  // not a blank canvas.
-  std::uint32_t behind = social.at(60, 1100);
-  EXPECT_EQ(behind, h.at(60, 1100));
-  EXPECT_NE(behind, 0u);
+  // dimmed by the dialog's board, not a blank canvas.
+  std::uint32_t behind = social.at(60, 1100), bright = h.at(60, 1100);
+  for (int shift : {16, 8, 0}) {
+    double was = (bright >> shift) & 0xff, now = (behind >> shift) & 0xff;
+    EXPECT_NEAR(now, was * 0.55, 3) << shift;
+  }
+  EXPECT_GT((behind >> 8) & 0xff, 40u);
 
   // A chapter's story page, as the stage result opens it (the fixture screen boots the
   // folder and takes the latest cleared chapter, here 8).

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "frontend/entry_buttons.h"
-#include "frontend/front_sounds.h"
+#include "frontend/final_boss.h"
+#include "game/sounds.h"
 #include "frontend/front_texts.h"
 #include "frontend/help.h"
 #include "frontend/home.h"
@@ -168,7 +169,7 @@ TEST_F(HomeTest, TheInformationToggleSwitchesTheTableAndItsHighlight) {
   EXPECT_FALSE(band(165, 295)) << "the table takes the place of the panels";
   EXPECT_EQ(value_at(690, 260 + 40 * 3), "1500");
   EXPECT_EQ(value_at(690, 260 + 40 * 1), "3");
-  EXPECT_TRUE(canvas.find("Grimsallow: "));
+  EXPECT_TRUE(canvas.find(std::string(kFinalBossName) + ": "));
   EXPECT_EQ(value_at(690, 260 + 40 * 10), "7");
   // A press on the toggle released elsewhere keeps its state and its highlight.
   press(info->x, info->y);
@@ -202,7 +203,7 @@ TEST_F(HomeTest, EveryActingMenuReleaseClearsTheHuntFlag) {
     audio().clear_events();
     tap(b->x, b->y);
     EXPECT_EQ(gs().dragon_stage, 0) << face;
-    EXPECT_EQ(audio().plays(front_sound::kSelect), 1) << face;
+    EXPECT_EQ(audio().plays(snd::kSelect), 1) << face;
     services.game_services().take_press();  // closes an overlay the button opened
   }
 }
@@ -277,7 +278,7 @@ TEST_F(HomeTest, TheAdventureEntryOpensTheProgressPageAndTheHuntEntryTheHuntScre
   tap(530, 1069);
   EXPECT_EQ(screen(), kSelectDragonScreen);
   EXPECT_EQ(gs().dragon_stage, 1) << "the entries leave the hunt flag alone";
-  EXPECT_EQ(audio().plays(front_sound::kSelect), 1);
+  EXPECT_EQ(audio().plays(snd::kSelect), 1);
 }
 
 TEST_F(HomeTest, TheStandAloneEntryAndTheHomeButtonOfOtherScreens) {

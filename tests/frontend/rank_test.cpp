@@ -1,11 +1,10 @@
 // The rank bar: tier texts and emblems for a table of progress, the balances, and the battle
-// music it stops; and the progress page the entries open.
+// music it stops.
 #include "frontend/rank.h"
 
 #include <gtest/gtest.h>
 
-#include "frontend/front_sounds.h"
-#include "frontend/progress_page.h"
+#include "game/sounds.h"
 #include "tests/frontend/front_fixture.h"
 
 namespace vm {
@@ -48,31 +47,6 @@ TEST(RankTexts, TheFinalStageClearedWithoutALevelShowsNoTier) {
   EXPECT_TRUE(rank_texts(cleared_through(351, 0)).empty());
 }
 
-TEST(ProgressPage, TheHighestPageWhoseTestHolds) {
-  struct Case {
-    std::vector<int> cleared;
-    int page;
-  } cases[] = {{{}, 1},
-               {{50}, 2},
-               {{50, 100}, 3},
-               {{50, 100, 150}, 4},
-               {{50, 100, 150, 200}, 5},
-               {{50, 100, 150, 200, 250}, 6},
-               {{50, 100, 150, 200, 250, 300}, 7},
-               {{50, 100, 150, 200, 250, 300, 350}, 8},
-               {{100}, 3},
-               {{351}, 1}};
-  for (const Case& c : cases) {
-    GameState gs;
-    global1(gs);
-    for (int s : c.cleared) gs.stg[static_cast<std::size_t>(s)] = 1;
-    EXPECT_EQ(progress_page_number(gs), c.page) << ::testing::PrintToString(c.cleared);
-  }
-  GameState gs;
-  global1(gs);
-  EXPECT_EQ(progress_page(gs), "StageSelect1Screen");
-}
-
 class RankBarTest : public test::FrontFixture {};
 
 TEST_F(RankBarTest, TheBarDrawsTheBalancesAndItsTierAndStopsTheBattleMusic) {
@@ -80,9 +54,9 @@ TEST_F(RankBarTest, TheBarDrawsTheBalancesAndItsTierAndStopsTheBattleMusic) {
   gs().gold = 1500.7;
   gs().zek = 37;
   for (int n = 1; n <= 50; ++n) gs().stg[static_cast<std::size_t>(n)] = 15;
-  audio().play(front_sound::kBattleMusic, true);
+  audio().play(snd::kBattleMusic, true);
   open(kHomeScreen);
-  EXPECT_FALSE(audio().is_playing(front_sound::kBattleMusic));
+  EXPECT_FALSE(audio().is_playing(snd::kBattleMusic));
   step();
   Rank* bar = world.first<Rank>();
   ASSERT_NE(bar, nullptr);

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/ad.h"
-#include "frontend/front_sounds.h"
+#include "game/sounds.h"
 #include "frontend/story_pages.h"
 #include "tests/frontend/front_fixture.h"
 
@@ -47,7 +47,7 @@ TEST_F(SceneTest, ThePrologueShowsItsFourPagesAndLeadsToTheHomeScreen) {
     EXPECT_EQ(s->page, page);
     audio().clear_events();
     tap(360, 900);
-    EXPECT_EQ(audio().plays(front_sound::kRefusal), 1) << page;
+    EXPECT_EQ(audio().plays(snd::kRefusal), 1) << page;
   }
   EXPECT_EQ(screen(), kHomeScreen);
   EXPECT_EQ(posts(), 0) << "the prologue posts no milestone";
@@ -92,7 +92,7 @@ TEST_F(SceneTest, AChapterPageOpensTheSelectPageOfItsChapterAndPostsItsMilestone
     release(360, 640);  // a release over the page acts, whatever began the touch
     step();
     EXPECT_EQ(screen(), stage_select_screen_name(c.select_page)) << c.chapter;
-    EXPECT_EQ(audio().plays(front_sound::kCancel), 1) << c.chapter;
+    EXPECT_EQ(audio().plays(snd::kCancel), 1) << c.chapter;
     EXPECT_EQ(posted("ach_chapter" + std::to_string(c.chapter)), 100) << c.chapter;
   }
 }
@@ -107,11 +107,11 @@ TEST_F(SceneTest, ChapterThirtyFiveTakesTwoTapsToTheLastSelectPage) {
   tap(360, 640);
   EXPECT_EQ(s->page, 39);
   EXPECT_EQ(s->alpha, 0.02) << "the second page fades in afresh";
-  EXPECT_EQ(audio().plays(front_sound::kRefusal), 1);
+  EXPECT_EQ(audio().plays(snd::kRefusal), 1);
   EXPECT_EQ(posted("ach_chapter35"), 0);
   tap(360, 640);
   EXPECT_EQ(screen(), stage_select_screen_name(8));
-  EXPECT_EQ(audio().plays(front_sound::kCancel), 1);
+  EXPECT_EQ(audio().plays(snd::kCancel), 1);
   EXPECT_EQ(posted("ach_chapter35"), 100);
 }
 
@@ -125,22 +125,22 @@ TEST_F(SceneTest, TheEndingTakesFourTapsWithItsVoiceLinesAndMusic) {
   ASSERT_EQ(s->page, 42);
   audio().clear_events();
   step(29);  // voice line A comes 30 frames after the release that showed page 42
-  EXPECT_EQ(audio().plays(front_sound::kEndingVoiceA), 0);
+  EXPECT_EQ(audio().plays(snd::kStoryVoiceA), 0);
   step();
-  EXPECT_EQ(audio().plays(front_sound::kEndingVoiceA), 1);
+  EXPECT_EQ(audio().plays(snd::kStoryVoiceA), 1);
   tap(360, 640);
   ASSERT_EQ(s->page, 43);
-  EXPECT_EQ(audio().plays(front_sound::kEndingVoiceB), 1);
+  EXPECT_EQ(audio().plays(snd::kStoryVoiceB), 1);
   step(29);
-  EXPECT_EQ(audio().plays(front_sound::kEndingVoiceC), 0);
+  EXPECT_EQ(audio().plays(snd::kStoryVoiceC), 0);
   step();
-  EXPECT_EQ(audio().plays(front_sound::kEndingVoiceC), 1);
-  EXPECT_TRUE(audio().is_playing(front_sound::kTitleMusic));
+  EXPECT_EQ(audio().plays(snd::kStoryVoiceC), 1);
+  EXPECT_TRUE(audio().is_playing(snd::kTitleMusic));
   EXPECT_EQ(posted("ach_final"), 0);
   tap(360, 640);
   EXPECT_EQ(screen(), stage_select_screen_name(8));
   EXPECT_EQ(posted("ach_final"), 100);
-  EXPECT_FALSE(audio().is_playing(front_sound::kTitleMusic));
+  EXPECT_FALSE(audio().is_playing(snd::kTitleMusic));
 }
 
 TEST_F(SceneTest, LeavingTheLastPageEarlyStartsNoMusic) {
@@ -154,8 +154,8 @@ TEST_F(SceneTest, LeavingTheLastPageEarlyStartsNoMusic) {
   tap(360, 640);
   EXPECT_EQ(screen(), stage_select_screen_name(8));
   step(60);
-  EXPECT_FALSE(audio().is_playing(front_sound::kTitleMusic));
-  EXPECT_EQ(audio().plays(front_sound::kEndingVoiceC), 0);
+  EXPECT_FALSE(audio().is_playing(snd::kTitleMusic));
+  EXPECT_EQ(audio().plays(snd::kStoryVoiceC), 0);
 }
 
 TEST_F(SceneTest, NoMilestoneIsPostedOfflineButThePageStillLeadsOn) {

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "frontend/front_sounds.h"
+#include "game/sounds.h"
 #include "frontend/home.h"
 #include "frontend/home_load.h"
+#include "frontend/quit_dialog.h"
+#include "frontend/quit_pictures.h"
 #include "platform/ini_store.h"
 #include "state/backup.h"
 #include "tests/frontend/front_fixture.h"
@@ -39,12 +41,15 @@ TEST_F(SocialDialogTest, TheFirstYesOpensThePageAndGrantsTenZekThirtyFramesLater
   ASSERT_TRUE(world.exists<QuesHome>());
   EXPECT_EQ(world.read(&QuesHome::btn, -1), QuesHome::kSocialPage);
   EXPECT_FALSE(world.exists<HomeLoad>()) << "the dialog suspends the screen";
+  back();
+  step();
+  EXPECT_FALSE(world.exists<Gameend>()) << "the back key does nothing while the dialog asks";
   EXPECT_TRUE(canvas.find("페이스북 '좋아요'를 눌러 주시면# Zek 10개를 드립니다."));
   EXPECT_TRUE(canvas.find("웹사이트로 이동하실 건가요?"));
   audio().clear_events();
   press(kYesX, kButtonsY);
   step();
-  EXPECT_EQ(audio().plays(front_sound::kSelect), 1);
+  EXPECT_EQ(audio().plays(snd::kSelect), 1);
   release(kYesX, kButtonsY);
   step();
   EXPECT_EQ(services.device().last_url(), services.settings().text("social_url"));
@@ -113,7 +118,7 @@ TEST_F(SocialDialogTest, NoClosesTheDialogAndDropsAPendingGrant) {
   audio().clear_events();
   press(kNoX, kButtonsY);
   step();
-  EXPECT_EQ(audio().plays(front_sound::kRefusal), 1);
+  EXPECT_EQ(audio().plays(snd::kRefusal), 1);
   release(kNoX, kButtonsY);
   step();
   EXPECT_FALSE(world.exists<QuesHome>());
@@ -140,7 +145,7 @@ TEST_F(SocialDialogTest, TheStoreQuestionHasItsOwnFlagAndThanks) {
   EXPECT_EQ(gs().zek, 15);
   tap(kStoreX, kTopY);
   EXPECT_TRUE(canvas.find("평가해 주셔서 감사합니다!##"));
-  EXPECT_TRUE(canvas.sprite_of("message_box"));
+  EXPECT_TRUE(canvas.sprite_of(quit_pic::kBubble));
   const int chapter = world.first<HomeYes>()->chapter;
   EXPECT_GE(chapter, 1);
   EXPECT_LE(chapter, 35);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/ad_start.h"
-#include "frontend/front_sounds.h"
+#include "game/sounds.h"
 #include "frontend/title.h"
 #include "tests/frontend/front_fixture.h"
 
@@ -75,31 +75,40 @@ TEST_F(StartScreensTest, TheTitleCoversTheScreenAndPlaysItsMusic) {
   EXPECT_EQ(m->outline().y1, 0);
   EXPECT_EQ(m->outline().x2, 720);
   EXPECT_EQ(m->outline().y2, 1280);
-  EXPECT_TRUE(audio().is_playing(front_sound::kTitleMusic));
+  EXPECT_TRUE(audio().is_playing(snd::kTitleMusic));
   step(200);
   EXPECT_EQ(screen(), kTitleScreen) << "the title waits for a tap";
 }
 
 TEST_F(StartScreensTest, EachTapRestartsTheWaitAndTheStartSoundPlaysOnlyWhenNotPlaying) {
+  start(kTitleScreen);
+  // How long the start sound lasts, in frames.
+  audio().play(snd::kStart);
+  int length = 0;
+  while (audio().is_playing(snd::kStart) && length < 100) {
+    step();
+    ++length;
+  }
+  ASSERT_GT(length, 2);
+  ASSERT_LT(length, 25) << "a second tap within the 30-frame wait can find it ended";
   struct Case {
     int gap;    // frames between the two releases
-    int plays;  // of the start sound (it lasts 15 frames here)
-  } cases[] = {{10, 1}, {20, 2}};
-  start(kTitleScreen);
+    int plays;  // of the start sound
+  } cases[] = {{length - 2, 1}, {length + 2, 2}};
   for (const Case& c : cases) {
     world.open_screen(kTitleScreen);
-    step(20);  // any start sound of the last round has ended
+    step(length);  // any start sound of the last round has ended
     audio().clear_events();
     release(360, 640);
     step(c.gap);
     release(360, 640);
     step(30);  // the release's own frame and 29 more
     EXPECT_EQ(screen(), kTitleScreen) << c.gap;
-    EXPECT_TRUE(audio().is_playing(front_sound::kTitleMusic));
+    EXPECT_TRUE(audio().is_playing(snd::kTitleMusic));
     step();
     EXPECT_EQ(screen(), kPrologueScreen) << "30 frames after the second tap";
-    EXPECT_EQ(audio().plays(front_sound::kStart), c.plays) << c.gap;
-    EXPECT_FALSE(audio().is_playing(front_sound::kTitleMusic));
+    EXPECT_EQ(audio().plays(snd::kStart), c.plays) << c.gap;
+    EXPECT_FALSE(audio().is_playing(snd::kTitleMusic));
   }
 }
 

@@ -4,9 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "frontend/front_sounds.h"
+#include "game/sounds.h"
 #include "frontend/home.h"
 #include "frontend/home_load.h"
+#include "frontend/quit_dialog.h"
 #include "frontend/story_pages.h"
 #include "tests/frontend/front_fixture.h"
 
@@ -78,7 +79,7 @@ TEST_F(StoryTest, ItSuspendsTheScreenAndOnlyATapThatBeganOnItTurnsThePage) {
   audio().clear_events();
   tap(360, 640);
   EXPECT_EQ(s->page, 1);
-  EXPECT_EQ(audio().plays(front_sound::kRefusal), 1);
+  EXPECT_EQ(audio().plays(snd::kRefusal), 1);
   step(60);
   EXPECT_NEAR(s->alpha, 1, 1e-9);
 }
@@ -91,16 +92,20 @@ TEST_F(StoryTest, TheBackKeyClosesTheViewerOnAnyPageAndStopsTheTitleMusic) {
     ASSERT_EQ(s->page, taps);
     if (taps == 43) {
       step(30);
-      EXPECT_TRUE(audio().is_playing(front_sound::kTitleMusic));
+      EXPECT_TRUE(audio().is_playing(snd::kTitleMusic));
     }
     audio().clear_events();
     back();
     step();
     EXPECT_FALSE(world.exists<Story>()) << taps;
-    EXPECT_EQ(audio().plays(front_sound::kRefusal), 1) << taps;
-    EXPECT_FALSE(audio().is_playing(front_sound::kTitleMusic)) << taps;
+    EXPECT_EQ(audio().plays(snd::kRefusal), 1) << taps;
+    EXPECT_FALSE(audio().is_playing(snd::kTitleMusic)) << taps;
     EXPECT_TRUE(world.exists<HomeLoad>()) << taps;
+    EXPECT_FALSE(world.exists<Gameend>()) << "the back key that closes the viewer opens no quit dialog";
   }
+  back();
+  step();
+  EXPECT_TRUE(world.exists<Gameend>()) << "with the viewer closed the back key reaches the quit dialog";
 }
 
 TEST_F(StoryTest, TheEndingsVoiceLinesAndMusic) {
@@ -110,17 +115,17 @@ TEST_F(StoryTest, TheEndingsVoiceLinesAndMusic) {
   ASSERT_EQ(s->page, 42);
   audio().clear_events();
   step(29);
-  EXPECT_EQ(audio().plays(front_sound::kEndingVoiceA), 0);
+  EXPECT_EQ(audio().plays(snd::kStoryVoiceA), 0);
   step();
-  EXPECT_EQ(audio().plays(front_sound::kEndingVoiceA), 1) << "30 frames after page 42 was shown";
+  EXPECT_EQ(audio().plays(snd::kStoryVoiceA), 1) << "30 frames after page 42 was shown";
   tap(360, 640);
-  EXPECT_EQ(audio().plays(front_sound::kEndingVoiceB), 1) << "the tap that leaves page 42";
+  EXPECT_EQ(audio().plays(snd::kStoryVoiceB), 1) << "the tap that leaves page 42";
   step(30);
-  EXPECT_EQ(audio().plays(front_sound::kEndingVoiceC), 1);
-  EXPECT_TRUE(audio().is_playing(front_sound::kTitleMusic));
+  EXPECT_EQ(audio().plays(snd::kStoryVoiceC), 1);
+  EXPECT_TRUE(audio().is_playing(snd::kTitleMusic));
   tap(360, 640);
-  EXPECT_EQ(audio().plays(front_sound::kCancel), 1);
-  EXPECT_FALSE(audio().is_playing(front_sound::kTitleMusic));
+  EXPECT_EQ(audio().plays(snd::kCancel), 1);
+  EXPECT_FALSE(audio().is_playing(snd::kTitleMusic));
   EXPECT_FALSE(world.exists<Story>());
 }
 
