@@ -5,6 +5,9 @@
 #include "frontend/select/progress_fixture_screen.h"
 #include "frontend/select/select_pictures.h"
 #include "game/monster_gallery_screen.h"
+#include "frontend/front_pictures.h"
+#include "frontend/story_fixture_screen.h"
+#include "frontend/story_pictures.h"
 #include "game/screens.h"
 #include "game/sound_catalogue.h"
 #include "platform/demo_screen.h"
@@ -26,6 +29,8 @@ void register_books() {
   add_demo_sounds(SoundBook::game());
   add_game_sounds(SoundBook::game());
   add_monster_pictures(PictureBook::game());
+  add_front_pictures(PictureBook::game());
+  add_story_pictures(PictureBook::game());
   add_select_pictures(PictureBook::game());
   add_quit_pictures(PictureBook::game());
 }
@@ -38,6 +43,7 @@ GameHooks game_hooks() {
     add_game_screens(world);
     // Fixture screens for developers and tests, after the game's own order.
     add_demo_screen(world);
+    add_story_fixture_screen(world);
     add_progress_fixture_screen(world);
     add_monster_gallery_screens(world);
     world.open_screen(first.empty() ? std::string(kLegalScreen) : first);
