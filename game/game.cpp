@@ -1,6 +1,15 @@
 #include "game/game.h"
 
+#include "battle/monster_pictures.h"
+#include "frontend/front_pictures.h"
+#include "frontend/quit_pictures.h"
+#include "frontend/select/progress_fixture_screen.h"
+#include "frontend/select/select_pictures.h"
+#include "frontend/story_fixture_screen.h"
+#include "frontend/story_pictures.h"
+#include "game/monster_gallery_screen.h"
 #include "game/screens.h"
+#include "game/sound_catalogue.h"
 #include "platform/demo_screen.h"
 #include "platform/demo_sounds.h"
 #include "platform/picture_book.h"
@@ -20,6 +29,12 @@ void register_books() {
   if (done) return;
   done = true;
   add_demo_sounds(SoundBook::game());
+  add_game_sounds(SoundBook::game());
+  add_monster_pictures(PictureBook::game());
+  add_front_pictures(PictureBook::game());
+  add_story_pictures(PictureBook::game());
+  add_select_pictures(PictureBook::game());
+  add_quit_pictures(PictureBook::game());
   add_shop_pictures(PictureBook::game());
 }
 
@@ -31,6 +46,9 @@ GameHooks game_hooks() {
     add_game_screens(world);
     // Fixture screens for developers and tests, after the game's own order.
     add_demo_screen(world);
+    add_story_fixture_screen(world);
+    add_progress_fixture_screen(world);
+    add_monster_gallery_screens(world);
     add_shop_fixture_screens(world);
     world.open_screen(first.empty() ? std::string(kLegalScreen) : first);
   };

@@ -70,10 +70,8 @@ bool SdlCanvas::make_canvas_texture() {
   if (m_canvas) SDL_DestroyTexture(m_canvas);
   m_canvas = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                kWidth, kHeight);
-  if (!m_canvas) return false;
-  SDL_SetTextureScaleMode(m_canvas, SDL_ScaleModeLinear);
-  begin_frame();  // a still taken before the first frame is drawn shows black, not garbage
-  return true;
+  if (m_canvas) SDL_SetTextureScaleMode(m_canvas, SDL_ScaleModeLinear);
+  return m_canvas != nullptr;
 }
 
 void SdlCanvas::textures_lost() {
@@ -84,16 +82,13 @@ void SdlCanvas::textures_lost() {
   }
 }
 
+void SdlCanvas::target() { SDL_SetRenderTarget(m_renderer, m_canvas); }
+
 void SdlCanvas::begin_frame() {
-  SDL_SetRenderTarget(m_renderer, m_canvas);
+  target();
   SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
   SDL_RenderClear(m_renderer);
-}
-
-void SdlCanvas::bind() {
-  SDL_SetRenderTarget(m_renderer, m_canvas);
-  SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
 }
 
 void SdlCanvas::letterbox(int out_w, int out_h, double& x, double& y, double& scale) const {
