@@ -1,7 +1,7 @@
 #include "shop/craft_dialog.h"
 
+#include "game/sounds.h"
 #include "shop/crafting.h"
-#include "shop/shop_sounds.h"
 #include "shop/shop_tables.h"
 #include "shop/shop_text.h"
 #include "state/game_access.h"
@@ -14,7 +14,7 @@ void QuesMate::on_create() {
   World& w = world();
   suspend_shop_controls(w);
   w.create<NoMate>(420, 690);
-  play_sound(w, shop_snd::kSelect);
+  play_sound(w, snd::kSelect);
   btn = 0;
 }
 

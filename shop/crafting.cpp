@@ -1,8 +1,8 @@
 #include "shop/crafting.h"
 
+#include "game/sounds.h"
 #include "shop/craft_dialog.h"
 #include "shop/mimbo.h"
-#include "shop/shop_sounds.h"
 #include "shop/shop_tables.h"
 #include "shop/shop_text.h"
 #include "state/game_access.h"
@@ -20,11 +20,11 @@ int material_yes(World& w, int btn) {
     if (set.charge) gs.*set.charge += 1;
     else w.create<MakezekEff1>(360, 560);
     for (shop::Field f : set.counts) gs.*f -= set.units;
-    play_sound(w, shop_snd::kPurchase);
+    play_sound(w, snd::kPurchase);
   } else {
     notice = 16;
     show_message(w, notice);
-    play_sound(w, shop_snd::kShopRefusal);
+    play_sound(w, snd::kShopRefusal);
   }
   save_mate(w);
   save_gold(w);

@@ -1,6 +1,6 @@
 #include "shop/elixir_dialog.h"
 
-#include "shop/shop_sounds.h"
+#include "game/sounds.h"
 #include "shop/shop_tables.h"
 #include "shop/shop_text.h"
 #include "shop/zek_dialog.h"
@@ -13,14 +13,14 @@ int buy_elixir(World& w, int e, double price) {
   if (e < 0 || e > 3) return 0;
   if (gs.gold < price) {
     show_message(w, 3);
-    play_sound(w, shop_snd::kShopRefusal);
+    play_sound(w, snd::kShopRefusal);
     return 3;
   }
   const shop::ElixirDef& def = shop::elixirs()[static_cast<std::size_t>(e)];
   gs.gold -= price;
   gs.*def.value = shop::kElixirEffect;
   gs.*def.time = gs.*def.time_max;
-  play_sound(w, shop_snd::kPurchase);
+  play_sound(w, snd::kPurchase);
   return 0;
 }
 
@@ -35,7 +35,7 @@ void ItemPos::on_draw(Draw& d) {
   if (i >= 0 && i < 4) {
     text(d, 100 + 130.0 * i, 1010, elixirs()[static_cast<std::size_t>(i)].name,
          style(FontRole::Small, kWhite, HAlign::Left, VAlign::Top, 15));
-    currency_icon(d, Currency::Gold, 120 + 130.0 * i, 1045, 0.55);
+    currency_icon(d, Currency::Gold, 120 + 130.0 * i, 1045, 22);
     text(d, 130 + 130.0 * i, 1035, shown(item_pos_gold), style(FontRole::Small, kYellow, HAlign::Left, VAlign::Top, 18));
   }
   draw_self(d);
@@ -54,7 +54,7 @@ void QuesPos::on_create() {
   World& w = world();
   suspend_shop_controls(w);
   w.create<NoPos>(420, 690);
-  play_sound(w, shop_snd::kSelect);
+  play_sound(w, snd::kSelect);
   item_pos = 0;
 }
 

@@ -1,8 +1,8 @@
 #include "shop/exit_shop.h"
 
+#include "game/sounds.h"
 #include "shop/reward_ads.h"
 #include "shop/shop_cover.h"
-#include "shop/shop_sounds.h"
 #include "shop/shop_tabs.h"
 #include "state/game_access.h"
 
@@ -13,7 +13,7 @@ void ExitShop::on_create() {
   pressed_face = 1;
 }
 
-void ExitShop::pressed() { play_sound(world(), shop_snd::kRefusal); }
+void ExitShop::pressed() { play_sound(world(), snd::kRefusal); }
 
 void ExitShop::act() {
   World& w = world();

@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "game/sounds.h"
 #include "shop/elixir_dialog.h"
-#include "shop/shop_sounds.h"
 #include "shop/shop_text.h"
 #include "state/game_access.h"
 
@@ -22,13 +22,13 @@ int buy_item_level(World& w, shop::ItemFamily family, int itematkbtn) {
   else if (level >= gs.*tier.cap) refusal = 4;
   if (refusal) {
     show_message(w, refusal);
-    play_sound(w, shop_snd::kShopRefusal);
+    play_sound(w, snd::kShopRefusal);
     return refusal;
   }
   gs.*def.stat += tier.gain;
   gs.gold -= shop::item_price(tier, level);
   gs.*tier.level += 1;
-  play_sound(w, shop_snd::kPurchase);
+  play_sound(w, snd::kPurchase);
   return 0;
 }
 
@@ -109,7 +109,7 @@ void draw_item_tab(Draw& d, const GameState& gs) {
       text(d, left, y0 + 20, "+" + shown(tier.gain) + std::string(def.unit), cell);
       // A tier at 999 has no next level, so no price.
       text(d, left + 20, y0 + 40, level >= kItemPriceEntries ? "MAX" : shown(item_price(tier, level)), price);
-      currency_icon(d, Currency::Gold, left + 5, y0 + 50, 0.55);
+      currency_icon(d, Currency::Gold, left + 5, y0 + 50, 22);
     }
   }
 }

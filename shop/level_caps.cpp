@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "game/sounds.h"
 #include "platform/picture_book.h"
 #include "shop/shop_cover.h"
-#include "shop/shop_sounds.h"
 #include "shop/shop_tables.h"
 #include "shop/shop_text.h"
 #include "shop/shop_voices.h"
@@ -51,7 +51,7 @@ int lvmaxup(World& w, int fire) {
   int notice = at_highest(gs, fire) ? 4 : gs.zek < shop::lvmax_cost().price(fire) ? 5 : 0;
   if (notice) {
     show_message(w, notice);
-    play_sound(w, shop_snd::kShopRefusal);
+    play_sound(w, snd::kShopRefusal);
     return notice;
   }
   gs.zek -= shop::lvmax_cost().price(fire);
@@ -68,19 +68,19 @@ int lvmaxup(World& w, int fire) {
       if (cap > shop::kAllMax) cap = shop::kAllMax;
       if (fire == 1) play_sound(w, shop::cap_voice(shop::Wearer::Quessa, random(w)));
       else if (fire == 2) play_sound(w, shop::cap_voice(shop::Wearer::Pelloc, random(w)));
-      else play_sound(w, shop_snd::kTowerCap);
+      else play_sound(w, snd::kTowerCap);
       break;
     }
     case 4:
       gs.cre_lv_max = shop::kCriticalCap;
-      play_sound(w, shop_snd::kPurchase);
+      play_sound(w, snd::kPurchase);
       break;
     default: {
       const auto& caps = family_caps(fire);
       for (shop::Field f : caps) gs.*f += 10;
       if (gs.*caps[0] > shop::kAllMax)
         for (shop::Field f : caps) gs.*f = shop::kAllMax;
-      play_sound(w, shop_snd::kPurchase);
+      play_sound(w, snd::kPurchase);
       break;
     }
   }
@@ -153,7 +153,7 @@ void QuesFire::on_create() {
   World& w = world();
   cover_page_for_cap_dialog(w);
   w.create<FireNo>(420, 690);
-  play_sound(w, shop_snd::kSelect);
+  play_sound(w, snd::kSelect);
   message = 0;
 }
 

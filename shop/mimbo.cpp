@@ -1,8 +1,8 @@
 #include "shop/mimbo.h"
 
+#include "game/sounds.h"
 #include "platform/picture_book.h"
 #include "shop/shop_cover.h"
-#include "shop/shop_sounds.h"
 #include "shop/shop_tables.h"
 #include "shop/shop_text.h"
 #include "shop/shop_voices.h"
@@ -17,7 +17,7 @@ void MakezekEff1::on_create() {
   xscale = yscale = 3;
   show("shop_mimbo", 0.3);
   world().create<MakezekEff2>(360, 560);
-  play_sound(world(), shop_snd::kMimbo1);
+  play_sound(world(), snd::kMimbo1);
   counter = 0;
 }
 
@@ -27,7 +27,7 @@ void MakezekEff1::on_update() {
   if (counter == kGrowAt) {
     xscale += 1;
     yscale += 1;
-    play_sound(world(), shop_snd::kMimbo2);
+    play_sound(world(), snd::kMimbo2);
     remove_all<MakezekEff2>(world());
   }
   if (counter == kDoneAt) {
@@ -57,7 +57,7 @@ void MateBox::on_create() {
   for (Handle h : hold_screen_controls(w)) m_held.push_back(h);
   MateOk* ok = w.create<MateOk>(360, 710);
   ok->box = handle();
-  play_sound(w, shop_snd::kSelect);
+  play_sound(w, snd::kSelect);
   save_gold(w);
 }
 
@@ -72,7 +72,7 @@ void MateOk::on_create() {
 void MateOk::on_draw(Draw& d) {
   using namespace shop;
   draw_result_face(d, 11, 360, 460);
-  currency_icon(d, Currency::Zek, 300, 650, 1.2);
+  currency_icon(d, Currency::Zek, 300, 650, 48);
   text(d, 360, 590, "Mimbo made Zek.", style(FontRole::Story, kTan, HAlign::Center, VAlign::Middle));
   text(d, 380, 640, shown(amount), style(FontRole::Story, kTan, HAlign::Center, VAlign::Middle));
   draw_self(d);

@@ -1,12 +1,12 @@
 #include "shop/point_menu.h"
 
+#include "game/sounds.h"
 #include "platform/picture_book.h"
 #include "platform/services.h"
 #include "platform/world.h"
 #include "shop/exit_shop.h"
 #include "shop/reward_ads.h"
 #include "shop/shop_cover.h"
-#include "shop/shop_sounds.h"
 #include "shop/shop_tabs.h"
 #include "state/game_access.h"
 
@@ -18,7 +18,7 @@ void PointMenu::on_create() {
   pressed_face = 1;
 }
 
-void PointMenu::pressed() { play_sound(world(), shop_snd::kShopOpen); }
+void PointMenu::pressed() { play_sound(world(), snd::kShopOpen); }
 
 void PointMenu::act() { open_shop(world()); }
 

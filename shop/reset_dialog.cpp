@@ -42,7 +42,7 @@ void ResetYes::on_draw(Draw& d) {
   using namespace shop;
   text(d, 360, 350, "Level Init", style(FontRole::Headline, kYellow, HAlign::Center));
   text(d, 360, 450, kExplanation, style(FontRole::Gauge, kTan, HAlign::Center));
-  currency_icon(d, Currency::Zek, 300, 650, 1.6);
+  currency_icon(d, Currency::Zek, 300, 650, 64);
   text(d, 380, 640, shown(kResetZek), style(FontRole::Number, kTan, HAlign::Left, VAlign::Middle));
   text(d, 360, 760, "Available from Kobbin's level 20 or higher.", style(FontRole::Small, kWhite, HAlign::Center));
   draw_self(d);

@@ -2,12 +2,12 @@
 
 #include <array>
 
+#include "game/sounds.h"
 #include "platform/adverts.h"
 #include "platform/picture_book.h"
 #include "platform/services.h"
 #include "shop/mimbo.h"
 #include "shop/shop_cover.h"
-#include "shop/shop_sounds.h"
 #include "shop/shop_tables.h"
 #include "shop/shop_text.h"
 #include "shop/shop_voices.h"
@@ -130,7 +130,7 @@ void ShopBox::on_create() {
   World& w = world();
   suspend_shop_controls(w);
   w.create<ShopOk>(360, 710);
-  play_sound(w, shop_snd::kSelect);
+  play_sound(w, snd::kSelect);
 }
 
 void ShopOk::on_create() {
@@ -145,7 +145,7 @@ void ShopOk::on_draw(Draw& d) {
   if (reward == 1) {
     text(d, 360, 620, "all Meterial + 10", style(FontRole::Story, kTan, HAlign::Center, VAlign::Middle));
   } else {
-    currency_icon(d, Currency::Zek, 300, 650, 1.2);
+    currency_icon(d, Currency::Zek, 300, 650, 48);
     text(d, 360, 590, "Reward Zek.", style(FontRole::Story, kTan, HAlign::Center, VAlign::Middle));
     text(d, 380, 640, shown(amount), style(FontRole::Story, kTan, HAlign::Center, VAlign::Middle));
     text(d, 360, 750, "Higher tiers give you more Zek.#(Max 13)", style(FontRole::Small, kWhite, HAlign::Center));

@@ -1,7 +1,7 @@
 #include "shop/shop_controls.h"
 
+#include "game/sounds.h"
 #include "platform/picture_book.h"
-#include "shop/shop_sounds.h"
 #include "state/game_access.h"
 
 namespace vm {
@@ -25,10 +25,10 @@ void button_look(GuardedButton& b, int face) {
 void ShopYesButton::on_create() { button_look(*this, 0); }
 
 void ShopNoButton::on_create() { button_look(*this, 2); }
-void ShopNoButton::pressed() { play_sound(world(), shop_snd::kRefusal); }
+void ShopNoButton::pressed() { play_sound(world(), snd::kRefusal); }
 
 void ShopOkButton::on_create() { button_look(*this, 4); }
-void ShopOkButton::pressed() { play_sound(world(), shop_snd::kSelect); }
+void ShopOkButton::pressed() { play_sound(world(), snd::kSelect); }
 
 void remove_all(World& w, const KindInfo& kind) {
   for (Entity* e : w.members(kind))

@@ -1,6 +1,6 @@
 // The shop's pictures: its backdrop, tabs and buttons, the item, elixir, spell, skin and
-// material icons, the dialog boxes and buttons, the currency icon, the Mimbo and the
-// level-cap buttons. Every picture has its origin at its centre. A button's outline box is
+// material icons, the dialog boxes and buttons, the Mimbo and the level-cap buttons (the
+// currency icon is the front end's "currency_icon", shared by every balance and price). Every picture has its origin at its centre. A button's outline box is
 // its whole frame: the boxes are what takes a touch, and the shop's layout keeps the boxes of
 // neighbouring controls apart (tests/shop/shop_pictures_test.cpp checks them).
 #include "shop/shop_pictures.h"
@@ -203,14 +203,14 @@ void paint_zek_button(Draw& d, int frame) {
   static constexpr std::array<Face, 12> faces = {{
       {"🎯", "", cr, false},       // 0 critical
       {"🧚", "✅", q, false},      // 1 Quessa owned
-      {"🧔", "✅", p, false},      // 2 Pelloc owned
+      {"🧙", "✅", p, false},      // 2 Pelloc owned
       {"🎯", "", cr, false},       // 3 critical, pressed
       {"🧚", "💎", q, false},      // 4 buy Quessa
-      {"🧔", "💎", p, false},      // 5 buy Pelloc
+      {"🧙", "💎", p, false},      // 5 buy Pelloc
       {"🧚", "⏫", q, false},      // 6 upgrade Quessa
-      {"🧔", "⏫", p, false},      // 7 upgrade Pelloc
+      {"🧙", "⏫", p, false},      // 7 upgrade Pelloc
       {"🧚", "🔒", kDisabled, true},  // 8 upgrade Quessa, not owned
-      {"🧔", "🔒", kDisabled, true},  // 9 upgrade Pelloc, not owned
+      {"🧙", "🔒", kDisabled, true},  // 9 upgrade Pelloc, not owned
       {"🏰", "⏫", t, false},      // 10 tower built: upgrade
       {"🏰", "🔨", t, false},      // 11 tower not built: build
   }};
@@ -336,16 +336,7 @@ void paint_dialog_button(Draw& d, int frame) {
   else check_mark(d, 55, 26, 30, kWhite);
 }
 
-// ---- currency, Mimbo, result faces, caps ----
-
-void paint_currency(Draw& d, int frame) {
-  if (frame == 0) {
-    glyph(d, "🪙", 20, 20, 36);
-  } else {
-    d.circle(20, 20, 18, {120, 60, 190, 255}, 0.9);
-    glyph(d, "💎", 20, 21, 30);
-  }
-}
+// ---- the Mimbo, result faces, caps ----
 
 void paint_mimbo(Draw& d, int frame) {
   // A round purple muncher with its cookie; the cookie is eaten over the four frames.
@@ -388,7 +379,7 @@ void paint_result_face(Draw& d, int frame) {
 }
 
 void paint_level_cap(Draw& d, int frame) {
-  static constexpr std::array<std::string_view, 8> glyphs = {"🧝", "🧚", "🧔", "🏰", "🎯", "🗡", "🍄", "❤"};
+  static constexpr std::array<std::string_view, 8> glyphs = {"🧝", "🧚", "🧙", "🏰", "🎯", "🗡", "🍄", "❤"};
   const int i = frame - 13;
   if (i < 0 || i >= 8) return;
   d.circle(52, 56, 48, {255, 120, 40, 255}, 0.25);
@@ -423,7 +414,6 @@ void add_shop_pictures(PictureBook& book) {
   book.add(make("shop_dialog_box", 1, 520, 320, [](Draw& d, int) { paint_box(d, 520, 320); }));
   book.add(make("shop_tall_box", 1, 560, 560, [](Draw& d, int) { paint_box(d, 560, 560); }));
   book.add(make("shop_dialog_buttons", 6, 110, 56, paint_dialog_button));
-  book.add(make("shop_currency", 2, 40, 40, paint_currency));
   book.add(make("shop_mimbo", 4, 100, 100, paint_mimbo));
   book.add(make("shop_mimbo_swirl", 4, 100, 100, paint_mimbo_swirl));
   book.add(make("shop_result_faces", 12, 150, 150, paint_result_face));

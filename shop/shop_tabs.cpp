@@ -1,9 +1,9 @@
 #include "shop/shop_tabs.h"
 
+#include "game/sounds.h"
 #include "platform/picture_book.h"
 #include "shop/crafting.h"
 #include "shop/gold_items.h"
-#include "shop/shop_sounds.h"
 #include "shop/skins.h"
 #include "shop/stat_points.h"
 #include "shop/zek_purchases.h"
@@ -16,7 +16,7 @@ void ShopTab::on_create() {
   btn = 0;
 }
 
-void ShopTab::pressed() { play_sound(world(), shop_snd::kSelect); }
+void ShopTab::pressed() { play_sound(world(), snd::kSelect); }
 
 const std::vector<const KindInfo*>& ShopTab::content() const {
   static const std::vector<const KindInfo*> none;

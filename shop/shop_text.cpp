@@ -45,15 +45,17 @@ void text(Draw& d, double x, double y, std::string_view s, const TextStyle& st) 
   d.text(x, y, as_drawn(s), st);
 }
 
-void currency_icon(Draw& d, Currency c, double x, double y, double scale) {
-  d.sprite(PictureBook::game().get("shop_currency"), static_cast<int>(c), x, y, scale, scale);
+void currency_icon(Draw& d, Currency c, double x, double y, double size) {
+  const PictureDef& icon = PictureBook::game().get("currency_icon");
+  const double scale = icon.width > 0 ? size / icon.width : 1;
+  d.sprite(icon, static_cast<int>(c), x, y, scale, scale);
 }
 
 void balances(Draw& d, const GameState& gs) {
   TextStyle st = style(FontRole::Gauge);
-  currency_icon(d, Currency::Gold, 100, 250, 0.8);
+  currency_icon(d, Currency::Gold, 100, 250, 32);
   text(d, 120, 240, whole(gs.gold), st);
-  currency_icon(d, Currency::Zek, 400, 250, 0.8);
+  currency_icon(d, Currency::Zek, 400, 250, 32);
   text(d, 420, 240, shown(gs.zek), st);
 }
 

@@ -35,9 +35,10 @@ TextStyle style(FontRole font, Color colour = kWhite, HAlign h = HAlign::Left,
                 VAlign v = VAlign::Top, int size = 0);
 void text(Draw& d, double x, double y, std::string_view s, const TextStyle& st);
 
-// The currency icon, frame 0 gold and frame 1 Zek, centred at (x, y).
+// The game's currency icon ("currency_icon": frame 0 gold, frame 1 Zek), centred at (x, y),
+// `size` pixels wide.
 enum class Currency { Gold = 0, Zek = 1 };
-void currency_icon(Draw& d, Currency c, double x, double y, double scale = 1);
+void currency_icon(Draw& d, Currency c, double x, double y, double size = 32);
 
 // The balance line of the tabs: the gold icon at (100, 250) with the whole gold at (120, 240)
 // and the Zek icon at (400, 250) with the Zek at (420, 240).

@@ -1,48 +1,37 @@
 #include "shop/shop_voices.h"
 
-#include <array>
+#include <span>
 
+#include "game/sounds.h"
 #include "platform/random.h"
 
 namespace vm::shop {
 namespace {
 
-std::string line(const char* stem, long long n) { return std::string(stem) + std::to_string(n); }
+std::string_view pick(std::span<const std::string_view> lines, Random& random) {
+  return lines.empty() ? std::string_view{} : random.choose(lines);
+}
 
 }  // namespace
 
-std::string skin_voice(Wearer who, int skin, Random& random) {
+std::string_view skin_voice(Wearer who, int skin, Random& random) {
   switch (who) {
-    case Wearer::Hero:
-      if (skin == 4) return line("kobbin4_voice_", random.integer(1, 3));
-      if (skin == 8) return line("kobbin8_voice_", random.integer(1, 5));
-      {
-        // Ten picks over the nine common lines: the greeting is said twice as often.
-        static constexpr std::array<int, 10> picks = {1, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-        return line("kobbin_voice_", picks[static_cast<std::size_t>(random.integer(0, 9))]);
-      }
-    case Wearer::Quessa:
-      return line("quessa_voice_", random.integer(1, 3));
-    case Wearer::Pelloc:
-      return line("pelloc_voice_", random.integer(1, 7));
+    case Wearer::Hero: return pick(snd::hero_voice(skin, snd::HeroVoice::Skin), random);
+    case Wearer::Quessa: return pick(snd::quessa_voice(snd::AllyVoice::Skin), random);
+    case Wearer::Pelloc: return pick(snd::pelloc_voice(snd::AllyVoice::Skin), random);
   }
   return {};
 }
 
-std::string hero_victory_voice(int skin, Random& random) {
-  if (skin == 4) return line("kobbin4_victory_", random.integer(1, 3));
-  if (skin == 8) return line("kobbin8_victory_", random.integer(1, 5));
-  return line("kobbin_victory_", random.integer(1, 3));
+std::string_view hero_victory_voice(int skin, Random& random) {
+  return pick(snd::hero_voice(skin, snd::HeroVoice::Victory), random);
 }
 
-std::string cap_voice(Wearer who, Random& random) {
+std::string_view cap_voice(Wearer who, Random& random) {
   switch (who) {
-    case Wearer::Hero:
-      return line("kobbin_voice_", random.integer(1, 6));
-    case Wearer::Quessa:
-      return line("quessa_voice_", random.integer(1, 4));
-    case Wearer::Pelloc:
-      return line("pelloc_voice_", random.integer(1, 7));
+    case Wearer::Hero: return pick(snd::kHeroLevelCap, random);
+    case Wearer::Quessa: return pick(snd::quessa_voice(snd::AllyVoice::LevelCap), random);
+    case Wearer::Pelloc: return pick(snd::pelloc_voice(snd::AllyVoice::LevelCap), random);
   }
   return {};
 }

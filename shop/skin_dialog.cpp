@@ -1,6 +1,6 @@
 #include "shop/skin_dialog.h"
 
-#include "shop/shop_sounds.h"
+#include "game/sounds.h"
 #include "shop/shop_text.h"
 #include "shop/skin_looks.h"
 #include "shop/skins.h"
@@ -30,7 +30,7 @@ void Ques::on_create() {
   World& w = world();
   suspend_shop_controls(w);
   w.create<No>(420, 690);
-  play_sound(w, shop_snd::kSelect);
+  play_sound(w, snd::kSelect);
   kbn_skin_message = 0;
   quessa_skin_message = 10000;
   pelloc_skin_message = 10000;

@@ -31,10 +31,10 @@ constexpr std::array<SkinLook, 9> kQuessa = {{
 }};
 
 constexpr std::array<SkinLook, 6> kPelloc = {{
-    {"Classic", "🧔", {200, 120, 50, 255}, "💣", kWhite},
+    {"Classic", "🧙", {200, 120, 50, 255}, "💣", kWhite},
     {"Miner", "👷", {180, 150, 60, 255}, "💣", kWhite},
     {"Santa", "🎅", {200, 50, 50, 255}, "🎁", kWhite},
-    {"Mage", "🧙", {90, 70, 170, 255}, "🧨", kWhite},
+    {"Troll", "🧌", {90, 140, 80, 255}, "🧨", kWhite},
     {"Viking", "🧔", {90, 130, 170, 255}, "🪓", {255, 225, 190, 255}},
     {"Golem", "🗿", {110, 110, 110, 255}, "💥", kWhite},
 }};

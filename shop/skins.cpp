@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shop/shop_sounds.h"
+#include "game/sounds.h"
 #include "shop/shop_text.h"
 #include "shop/shop_voices.h"
 #include "shop/skin_dialog.h"
@@ -57,7 +57,7 @@ int skin_answer(World& w, SkinSet set, int code) {
   const shop::SkinRow& row = def.rows[static_cast<std::size_t>(k)];
   if (gs.zek < row.price) {
     show_message(w, 5);
-    play_sound(w, shop_snd::kShopRefusal);
+    play_sound(w, snd::kShopRefusal);
     return 5;
   }
   gs.*def.worn = k;

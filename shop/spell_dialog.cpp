@@ -1,6 +1,6 @@
 #include "shop/spell_dialog.h"
 
-#include "shop/shop_sounds.h"
+#include "game/sounds.h"
 #include "shop/shop_tables.h"
 #include "shop/shop_text.h"
 #include "shop/zek_dialog.h"
@@ -14,7 +14,7 @@ int buy_spell(World& w, int spell) {
   const double price = shop::spells()[static_cast<std::size_t>(spell)].price;
   if (gs.zek < price) {
     show_message(w, 5);
-    play_sound(w, shop_snd::kShopRefusal);
+    play_sound(w, snd::kShopRefusal);
     return 5;
   }
   gs.zek -= price;
@@ -35,7 +35,7 @@ int buy_spell(World& w, int spell) {
     case 4: gs.revive += 1; break;
     case 5: gs.barrier += 1; break;
   }
-  play_sound(w, shop_snd::kPurchase);
+  play_sound(w, snd::kPurchase);
   return 0;
 }
 
@@ -54,7 +54,7 @@ void QuesSpell::on_create() {
   World& w = world();
   suspend_shop_controls(w);
   w.create<NoSpell>(420, 690);
-  play_sound(w, shop_snd::kSelect);
+  play_sound(w, snd::kSelect);
   spell = 0;
 }
 

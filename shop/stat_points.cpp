@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "game/sounds.h"
 #include "platform/picture_book.h"
 #include "shop/reset_dialog.h"
-#include "shop/shop_sounds.h"
 #include "shop/shop_tables.h"
 #include "shop/shop_text.h"
 #include "state/game_access.h"
@@ -50,7 +50,7 @@ void point(World& w, int pointbtn) {
       }
       gs.state_point -= 1;
       count += 1;
-      play_sound(w, shop_snd::kUpgrade);
+      play_sound(w, snd::kUpgrade);
     }
   }
   save0(w);
@@ -66,11 +66,11 @@ int stat_reset(World& w) {
   else if (spent == 0) refusal = 18;
   if (refusal) {
     show_message(w, refusal);
-    play_sound(w, shop_snd::kShopRefusal);
+    play_sound(w, snd::kShopRefusal);
     return refusal;
   }
   gs.zek -= shop::kResetZek;
-  play_sound(w, shop_snd::kUpgrade);
+  play_sound(w, snd::kUpgrade);
   gs.state_point += spent;
   const double atk = gs.patk, asp = gs.pasp, spl = gs.pspl, coo = gs.pcoo, mam = gs.pmam, mai = gs.pmai;
   gs.patk = gs.pasp = gs.pspl = gs.pcoo = gs.pmam = gs.pmai = 0;
@@ -100,7 +100,7 @@ void StatButton::on_create() {
 void StatButton::pressed() {
   if (game_state(*this).state_point <= 0) {
     show_message(world(), 1);
-    play_sound(world(), shop_snd::kStatRefusal);
+    play_sound(world(), snd::kStatRefusal);
   } else {
     frame = 1;
   }
@@ -116,7 +116,7 @@ void LvReset::on_create() {
 }
 
 void LvReset::pressed() {
-  play_sound(world(), shop_snd::kSelect);
+  play_sound(world(), snd::kSelect);
   tint = shop::kPressedTint;
 }
 

@@ -1,6 +1,6 @@
 #include "shop/zek_dialog.h"
 
-#include "shop/shop_sounds.h"
+#include "game/sounds.h"
 #include "shop/shop_tables.h"
 #include "shop/shop_text.h"
 #include "shop/zek_purchases.h"
@@ -60,7 +60,7 @@ double zek_offer_price(const GameState& gs, int code) {
 
 void dialog_price(Draw& d, int currency, double price) {
   using namespace shop;
-  currency_icon(d, static_cast<Currency>(currency), 320, 650, 0.8);
+  currency_icon(d, static_cast<Currency>(currency), 320, 650, 32);
   text(d, 360, 640, shown(price), style(FontRole::Number, kTan, HAlign::Center, VAlign::Middle));
 }
 
@@ -76,7 +76,7 @@ void QuesZek::on_create() {
   World& w = world();
   suspend_shop_controls(w);
   w.create<NoZek>(420, 690);
-  play_sound(w, shop_snd::kSelect);
+  play_sound(w, snd::kSelect);
   message = 0;
 }
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "shop/shop_sounds.h"
+#include "game/sounds.h"
 #include "shop/shop_tables.h"
 #include "shop/shop_text.h"
 #include "shop/spell_dialog.h"
@@ -22,7 +22,7 @@ namespace {
 
 int refuse(World& w, int notice) {
   show_message(w, notice);
-  play_sound(w, shop_snd::kShopRefusal);
+  play_sound(w, snd::kShopRefusal);
   return notice;
 }
 
@@ -45,7 +45,7 @@ int buy_upgrade(World& w, const UpgradeLine& line, bool tower) {
   gs.zek -= line.price(l);
   gs.*line.level = l + 1;
   if (tower && l < shop::kTowerTimeLevels) gs.tower_apd -= shop::kZekTowerTime;
-  play_sound(w, shop_snd::kUpgrade);
+  play_sound(w, snd::kUpgrade);
   return 0;
 }
 
@@ -59,7 +59,7 @@ int make_purchase(World& w, int code) {
       gs.kb_atk_crep += shop::kZekCrep;
       gs.zek -= shop::zek_cre(n);
       gs.cre_lv = n + 1;
-      play_sound(w, shop_snd::kPurchase);
+      play_sound(w, snd::kPurchase);
       return 0;
     }
     case 1:
@@ -67,20 +67,20 @@ int make_purchase(World& w, int code) {
       gs.quessa_skin = 0;
       gs.zek -= shop::kZekQuessa;
       gs.quessa_skin_buy0 = 1;
-      play_sound(w, shop_snd::kQuessaBought);
+      play_sound(w, snd::kQuessaJoin);
       return 0;
     case 2:
       if (gs.zek < shop::kZekPelloc) return refuse(w, 5);
       gs.pelloc_skin = 0;
       gs.zek -= shop::kZekPelloc;
       gs.pelloc_skin_buy0 = 1;
-      play_sound(w, shop_snd::kPellocBought);
+      play_sound(w, snd::kPellocJoin);
       return 0;
     case 3:
       if (gs.zek < shop::kZekTower) return refuse(w, 5);
       gs.tower = 1;
       gs.zek -= shop::kZekTower;
-      play_sound(w, shop_snd::kTowerBuilt);
+      play_sound(w, snd::kTowerBuild);
       return 0;
     case 11:
       return buy_upgrade(w, {&GameState::quessa_lv, &GameState::quessa_lv_max, &GameState::quessa_atk,
@@ -193,7 +193,7 @@ constexpr double kLeft = 200, kRight = 500, kLine = 25;
 // A cell's lines; line 3 of the first three panels is a Zek price behind the icon.
 void zek_price(Draw& d, double cell_x, double y, const std::string& price) {
   using namespace shop;
-  currency_icon(d, Currency::Zek, cell_x + 12, y + 10, 0.55);
+  currency_icon(d, Currency::Zek, cell_x + 12, y + 10, 22);
   text(d, cell_x + 25, y, price, style(FontRole::Small, kYellow, HAlign::Left, VAlign::Top, 19));
 }
 
@@ -282,14 +282,14 @@ void draw_zek_tab(Draw& d, const GameState& gs) {
     const TextStyle small = style(FontRole::Small, kWhite, HAlign::Left, VAlign::Top, 16);
     text(d, 200, y0 + kLine, boost.line2, small);
     text(d, 200, y0 + 2 * kLine, boost.line3, small);
-    currency_icon(d, Currency::Zek, 210, 780 + 120.0 * k, 0.55);
+    currency_icon(d, Currency::Zek, 210, 780 + 120.0 * k, 22);
     text(d, 225, y0 + 3 * kLine, shown(boost.price), yellow);
     label_and_value(d, 480, y0, spell.name, name, k == 2 ? 530 : 520,
                     shown(charges[static_cast<std::size_t>(k)]) + " 개",
                     style(FontRole::Small, kYellow, HAlign::Left, VAlign::Top, 20));
     text(d, 480, y0 + kLine, spell.line2, small);
     text(d, 480, y0 + 2 * kLine, spell.line3, small);
-    currency_icon(d, Currency::Zek, 490, 780 + 120.0 * k, 0.55);
+    currency_icon(d, Currency::Zek, 490, 780 + 120.0 * k, 22);
     text(d, 505, y0 + 3 * kLine, shown(spell.price), yellow);
   }
 }

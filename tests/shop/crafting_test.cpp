@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "game/sounds.h"
 #include "shop/craft_dialog.h"
 #include "shop/elixir_dialog.h"
 #include "shop/exit_shop.h"
 #include "shop/mimbo.h"
-#include "shop/shop_sounds.h"
 #include "shop/shop_tables.h"
 #include "tests/shop/shop_test_support.h"
 
@@ -39,7 +39,7 @@ TEST_F(Crafting, ANewGameCraftsEverySkillOnceFromItsTenOfEach) {
     yes();
     EXPECT_EQ(gs().*set(s).charge, charges + 1) << s;
     for (shop::Field f : set(s).counts) EXPECT_EQ(gs().*f, 10 - set(s).units) << s;
-    EXPECT_EQ(audio().plays(shop_snd::kPurchase), 1) << s;
+    EXPECT_EQ(audio().plays(snd::kPurchase), 1) << s;
     EXPECT_EQ(on_disk(SaveFile::Mate, std::string(s == 1 ? "beam" : s == 2 ? "storm" : s == 3 ? "move" : "quorl")),
               charges + 1);
   }
@@ -58,7 +58,7 @@ TEST_F(Crafting, ExactlyTheRecipeLeavesNothingAndOneShortRefusesEverything) {
   audio().clear_events();
   EXPECT_EQ(material_yes(world, 2), 16);
   EXPECT_EQ(notice(), 16);
-  EXPECT_EQ(audio().plays(shop_snd::kShopRefusal), 1);
+  EXPECT_EQ(audio().plays(snd::kShopRefusal), 1);
   EXPECT_EQ(gs().storm1, 500);
   EXPECT_EQ(gs().storm4, 6);
   EXPECT_EQ(gs().storm, 3);
@@ -85,7 +85,7 @@ TEST_F(Crafting, TheMimboSpinsEightyUpdatesThenItsBoxGrantsAndSavesItsZek) {
   craft_row(0);
   ASSERT_EQ(members<MakezekEff1>(), 1);
   ASSERT_EQ(members<MakezekEff2>(), 1);
-  EXPECT_EQ(audio().plays(shop_snd::kMimbo1), 1);
+  EXPECT_EQ(audio().plays(snd::kMimbo1), 1);
   EXPECT_EQ(gs().makezek1 + gs().makezek2 + gs().makezek3 + gs().makezek4, 0);
   EXPECT_EQ(suspended_members<ShopControl>(), 0) << "the shop is live while the Mimbo eats";
   MakezekEff1* mimbo = world.first<MakezekEff1>();
@@ -94,7 +94,7 @@ TEST_F(Crafting, TheMimboSpinsEightyUpdatesThenItsBoxGrantsAndSavesItsZek) {
   while (mimbo->counter < 70) step();
   EXPECT_EQ(mimbo->xscale, 4);
   EXPECT_EQ(members<MakezekEff2>(), 0);
-  EXPECT_EQ(audio().plays(shop_snd::kMimbo2), 1);
+  EXPECT_EQ(audio().plays(snd::kMimbo2), 1);
   const double zek = gs().zek, tot = gs().tot_zek;
   step(9);
   EXPECT_EQ(members<MateBox>(), 0);
@@ -113,9 +113,7 @@ TEST_F(Crafting, TheMimboSpinsEightyUpdatesThenItsBoxGrantsAndSavesItsZek) {
   tap(360, 710);
   EXPECT_EQ(members<MateBox>() + members<MateOk>(), 0);
   EXPECT_EQ(suspended_members<ShopControl>(), 0);
-  int victory = 0;
-  for (int n = 1; n <= 3; ++n) victory += audio().plays("kobbin_victory_" + std::to_string(n));
-  EXPECT_EQ(victory, 1);
+  EXPECT_EQ(plays_of(snd::kClassicVictory), 1);
   EXPECT_EQ(gs().zek, zek + amount) << "OK grants nothing more";
 }
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/sounds.h"
 #include "shop/elixir_dialog.h"
-#include "shop/shop_sounds.h"
 #include "tests/shop/shop_test_support.h"
 
 namespace vm::test {
@@ -44,12 +44,12 @@ TEST_F(GoldItems, AnItemsAnswerDependsOnItsLevelCapTheTierBelowAndGold) {
     EXPECT_EQ(item1(world, c.tier - 1), c.notice) << c.name;
     EXPECT_EQ(notice(), c.notice) << c.name;
     if (c.notice) {
-      EXPECT_EQ(audio().plays(shop_snd::kShopRefusal), 1) << c.name;
+      EXPECT_EQ(audio().plays(snd::kShopRefusal), 1) << c.name;
       EXPECT_EQ(gs().gold, c.gold) << c.name;
       EXPECT_EQ(gs().*tier.level, c.level) << c.name;
       EXPECT_EQ(gs().kb_atk_tt, atk_before) << c.name;
     } else {
-      EXPECT_EQ(audio().plays(shop_snd::kPurchase), 1) << c.name;
+      EXPECT_EQ(audio().plays(snd::kPurchase), 1) << c.name;
       EXPECT_EQ(gs().gold, c.gold - shop::item_price(tier, c.level)) << c.name;
       EXPECT_EQ(gs().*tier.level, c.level + 1) << c.name;
       EXPECT_EQ(gs().kb_atk_tt, atk_before + tier.gain) << c.name;
@@ -158,7 +158,7 @@ TEST_F(Elixirs, TooLittleGoldRefusesClosesAndWrites) {
   audio().clear_events();
   yes();
   EXPECT_EQ(notice(), 3);
-  EXPECT_EQ(audio().plays(shop_snd::kShopRefusal), 1);
+  EXPECT_EQ(audio().plays(snd::kShopRefusal), 1);
   EXPECT_EQ(gs().item_pos2, 0);
   EXPECT_EQ(gs().gold, 649);
   EXPECT_EQ(members<QuesPos>() + members<YesPos>() + members<NoPos>(), 0);
@@ -173,7 +173,7 @@ TEST_F(Elixirs, NoChangesAndWritesNothingAndTheShopWorksAgain) {
   audio().clear_events();
   press(420, 690);
   step();
-  EXPECT_EQ(audio().plays(shop_snd::kRefusal), 1);
+  EXPECT_EQ(audio().plays(snd::kRefusal), 1);
   release(420, 690);
   step();
   EXPECT_EQ(gs().gold, 5000);

@@ -1,11 +1,14 @@
 // Level-cap raises: each cap's step and highest value, the refusals, the codes the buttons
 // open, the dialog's hold on the last page's controls, and its Yes rule.
+#include "frontend/home.h"
+#include "frontend/select/illust_devil.h"
+#include "frontend/select/page_arrows.h"
 #include "shop/level_caps.h"
 
 #include <gtest/gtest.h>
 
+#include "game/sounds.h"
 #include "shop/shop_cover.h"
-#include "shop/shop_sounds.h"
 #include "shop/shop_tables.h"
 #include "tests/shop/screen_stand_ins.h"
 #include "tests/shop/shop_test_support.h"
@@ -81,7 +84,7 @@ TEST_F(LevelCaps, TheCapTestComesBeforeThePrice) {
     audio().clear_events();
     EXPECT_EQ(lvmaxup(world, c.code), c.notice) << c.name;
     EXPECT_EQ(notice(), c.notice) << c.name;
-    EXPECT_EQ(audio().plays(shop_snd::kShopRefusal), 1) << c.name;
+    EXPECT_EQ(audio().plays(snd::kShopRefusal), 1) << c.name;
     EXPECT_EQ(differences(gs(), before), "") << c.name;
     gs().message = 0;
   }

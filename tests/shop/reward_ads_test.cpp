@@ -1,14 +1,15 @@
 // Rewarded adverts: readiness faces, starting an advert, the answer 402 paying exactly one
 // reward through the reward box, the tiers and the material reward, the back-key hold, the
 // files written, and the iOS guard.
+#include "frontend/backspace.h"
 #include "shop/reward_ads.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 
-#include "shop/shop_cover.h"
 #include "shop/exit_shop.h"
+#include "shop/shop_cover.h"
 #include "shop/shop_tables.h"
 #include "tests/shop/screen_stand_ins.h"
 #include "tests/shop/shop_test_support.h"

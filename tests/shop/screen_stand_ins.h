@@ -1,7 +1,7 @@
-// Stand-ins for the controls of the screens the shop opens over, which other parts of the
-// game build: kinds of the same names, with a picture so that they take touches. The shop
-// finds them by name, as it will find the real ones. Once the real kinds are in the game,
-// these stand-ins can give way to them.
+// Stand-ins for the controls of the battle's pause panel and stage result and of the hunt's
+// select screen, which are not in the game yet: kinds of the same names, with a picture so
+// that they take touches. The shop finds them by name, as it will find the real ones; when
+// a real kind arrives, its stand-in here gives way to it.
 #pragma once
 
 #include "platform/entity.h"
@@ -47,18 +47,7 @@ VM_STAND_IN(Exit)
 VM_STAND_IN(StopBox)
 VM_STAND_IN(ClearImg)
 VM_STAND_IN(Commission)
-VM_STAND_IN(Illust)
-VM_STAND_IN(StageBoss)
-VM_STAND_IN(Chapter1Btn)
-VM_STAND_IN(Chapter35Btn)
-VM_STAND_IN(Pre)
-VM_STAND_IN(Next)
-VM_STAND_IN(IllustDevil)
-VM_STAND_IN(Enter1)
-VM_STAND_IN(Home)
 VM_STAND_IN(DragonEnter)
-VM_STAND_IN(Rank)
-VM_STAND_IN(Backspace)
 #undef VM_STAND_IN
 
 }  // namespace vm::test

@@ -5,6 +5,13 @@
 
 #include <functional>
 
+#include "frontend/entry_buttons.h"
+#include "frontend/home.h"
+#include "frontend/rank.h"
+#include "frontend/select/illust.h"
+#include "frontend/select/illust_devil.h"
+#include "frontend/select/page_arrows.h"
+#include "frontend/select/stage_buttons.h"
 #include "shop/craft_dialog.h"
 #include "shop/crafting.h"
 #include "shop/elixir_dialog.h"
@@ -105,7 +112,7 @@ TEST_F(ShopOverlay, OverTheStageResultThePictureAndALiveRewardLineGo) {
 TEST_F(ShopOverlay, SelectHomeAndHuntControlsAreSuspendedAndResumed) {
   std::vector<Entity*> controls;
   for (auto* k : {&make<Illust>, &make<StageBoss>, &make<Chapter1Btn>, &make<Chapter35Btn>, &make<Pre>,
-                  &make<Next>, &make<IllustDevil>, &make<Enter1>, &make<Home>, &make<DragonEnter>})
+                  &make<Next>, &make<IllustDevil>, &make<Enter1>, &make<StageSelectEnter>, &make<Home>, &make<DragonEnter>})
     controls.push_back(k(world, 30, 30));
   controls.push_back(world.create<Fire>(144, 860));
   Entity* rank = make<Rank>(world);

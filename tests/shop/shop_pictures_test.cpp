@@ -60,7 +60,7 @@ TEST(ShopPictures, EveryFrameTheShopShowsPaintsWithGlyphsTheFaceHas) {
       {"shop_kb_skins", skin_frames(10)}, {"shop_quessa_skins", skin_frames(9)},
       {"shop_pelloc_skins", skin_frames(6)}, {"shop_material_items", range(0, 4)},
       {"shop_materials", range(4, 23)}, {"shop_dialog_box", {0}},       {"shop_tall_box", {0}},
-      {"shop_dialog_buttons", range(0, 5)}, {"shop_currency", range(0, 1)}, {"shop_mimbo", range(0, 3)},
+      {"shop_dialog_buttons", range(0, 5)}, {"currency_icon", range(0, 1)}, {"shop_mimbo", range(0, 3)},
       {"shop_mimbo_swirl", range(0, 3)}, {"shop_result_faces", range(0, 11)}, {"shop_level_caps", range(13, 20)},
   };
   auto canvas = SdlCanvas::headless();

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,12 @@ class ShopTest : public GameFixture {
   bool saved(SaveFile file) { return std::filesystem::exists(save_files(world).path(file)); }
 
   int notice() { return static_cast<int>(gs().message); }
+  // How many times any of `lines` was played.
+  int plays_of(std::span<const std::string_view> lines) {
+    int n = 0;
+    for (std::string_view l : lines) n += audio().plays(l);
+    return n;
+  }
   template <class K>
   int members() {
     int n = 0;

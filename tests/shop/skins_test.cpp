@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "shop/shop_sounds.h"
+#include "game/sounds.h"
+
 #include "shop/skin_dialog.h"
 #include "tests/shop/shop_test_support.h"
 
@@ -70,7 +71,7 @@ TEST_F(Skins, BuyingWithTooLittleZekRefusesClosesAndChangesNothingButTheFiles) {
   audio().clear_events();
   yes();
   EXPECT_EQ(notice(), 5);
-  EXPECT_EQ(audio().plays(shop_snd::kShopRefusal), 1);
+  EXPECT_EQ(audio().plays(snd::kShopRefusal), 1);
   EXPECT_EQ(differences(gs(), before), "");
   EXPECT_EQ(members<Ques>() + members<Yes>() + members<No>(), 0);
   EXPECT_TRUE(saved(SaveFile::Main));
@@ -88,9 +89,7 @@ TEST_F(Skins, BuyingWearsTheSkinAddsItsBonusAndTheBonusStaysWhenAnotherIsWorn) {
   EXPECT_EQ(gs().kbn_skin_buy1, 1);
   EXPECT_EQ(gs().kb_atk_tt, 3 + 3);
   EXPECT_EQ(gs().kb_mushroom_tt, 14 + 5);
-  int voices = 0;
-  for (int n = 1; n <= 9; ++n) voices += audio().plays("kobbin_voice_" + std::to_string(n));
-  EXPECT_EQ(voices, 1) << "one of the hero's common lines";
+  EXPECT_EQ(plays_of(snd::kClassicSkin), 1) << "one of the hero's classic skin lines";
   EXPECT_EQ(on_disk(SaveFile::Main, "kbn_skin_buy1"), 1);
   step();
   EXPECT_FALSE(shows<SkinLock>(21));
@@ -114,11 +113,14 @@ TEST_F(Skins, SkinsFourAndEightHaveTheirOwnVoices) {
   gs().kbn_skin_buy8 = 1;
   EXPECT_EQ(skin_answer(world, SkinSet::Hero, 4), 0);
   EXPECT_EQ(skin_answer(world, SkinSet::Hero, 8), 0);
-  int four = 0, eight = 0;
-  for (int n = 1; n <= 3; ++n) four += audio().plays("kobbin4_voice_" + std::to_string(n));
-  for (int n = 1; n <= 5; ++n) eight += audio().plays("kobbin8_voice_" + std::to_string(n));
-  EXPECT_EQ(four, 1);
-  EXPECT_EQ(eight, 1);
+  EXPECT_EQ(plays_of(snd::kSkin4Skin), 1);
+  EXPECT_EQ(plays_of(snd::kSkin8Skin), 1);
+  EXPECT_EQ(plays_of(snd::kClassicSkin), 0);
+  gs().quessa_skin_buy0 = gs().pelloc_skin_buy0 = 1;
+  skin_answer(world, SkinSet::Quessa, 0);
+  skin_answer(world, SkinSet::Pelloc, 0);
+  EXPECT_EQ(plays_of(snd::quessa_voice(snd::AllyVoice::Skin)), 1);
+  EXPECT_EQ(plays_of(snd::pelloc_voice(snd::AllyVoice::Skin)), 1);
 }
 
 TEST_F(Skins, AnAllysSkinsWaitForTheAlly) {
@@ -193,7 +195,7 @@ TEST_F(Skins, NoRefusesOnItsPressAndOnlyAnArmedReleaseCloses) {
   audio().clear_events();
   press(420, 690);
   step();
-  EXPECT_EQ(audio().plays(shop_snd::kRefusal), 1);
+  EXPECT_EQ(audio().plays(snd::kRefusal), 1);
   release(600, 1000);
   step();
   EXPECT_EQ(members<Ques>(), 1);

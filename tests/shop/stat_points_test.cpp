@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/sounds.h"
 #include "shop/reset_dialog.h"
-#include "shop/shop_sounds.h"
 #include "tests/shop/shop_test_support.h"
 
 namespace vm::test {
@@ -39,7 +39,7 @@ TEST_F(StatPoints, OnePointRaisesItsStatByItsStep) {
     EXPECT_EQ(gs().state_point, 1) << c.pointbtn;
     EXPECT_EQ(gs().*c.count, 1) << c.pointbtn;
     for (auto [field, step] : c.changes) EXPECT_NEAR(gs().*field, before.*field + step, 1e-12) << c.pointbtn;
-    EXPECT_EQ(audio().plays(shop_snd::kUpgrade), 1) << c.pointbtn;
+    EXPECT_EQ(audio().plays(snd::kUpgrade), 1) << c.pointbtn;
   }
 }
 
@@ -70,7 +70,7 @@ TEST_F(StatPoints, APressWithoutPointsShowsNoticeOneAndTheReleaseOnlySaves) {
   press(560, button_y(3));
   step();
   EXPECT_EQ(notice(), 1);
-  EXPECT_EQ(audio().plays(shop_snd::kStatRefusal), 1);
+  EXPECT_EQ(audio().plays(snd::kStatRefusal), 1);
   EXPECT_EQ(world.first<PointSpl>()->frame_index(), 0) << "no pressed face without points";
   GameState before = gs();
   release(560, button_y(3));
@@ -139,7 +139,7 @@ TEST_F(StatReset, RefusesInTheOrderLevelZekPointsAndClosesAnyway) {
     audio().clear_events();
     answer_yes();
     EXPECT_EQ(notice(), c.notice) << c.notice;
-    EXPECT_EQ(audio().plays(shop_snd::kShopRefusal), 1) << c.notice;
+    EXPECT_EQ(audio().plays(snd::kShopRefusal), 1) << c.notice;
     EXPECT_EQ(gs().zek, c.zek) << c.notice;
     EXPECT_EQ(gs().patk, c.points) << c.notice;
     EXPECT_EQ(members<ResetBox>() + members<ResetYes>() + members<ResetNo>(), 0) << c.notice;

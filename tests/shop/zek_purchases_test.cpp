@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shop/shop_sounds.h"
+#include "game/sounds.h"
 #include "shop/shop_tables.h"
 #include "shop/spell_dialog.h"
 #include "shop/zek_dialog.h"
@@ -71,7 +71,7 @@ TEST_F(ZekPurchases, CodesAnswerPriceBeforeCapAndStopAt999) {
     EXPECT_EQ(notice(), c.notice) << c.name;
     if (c.notice) {
       EXPECT_EQ(gs().zek, before.zek) << c.name;
-      EXPECT_EQ(audio().plays(shop_snd::kShopRefusal), 1) << c.name;
+      EXPECT_EQ(audio().plays(snd::kShopRefusal), 1) << c.name;
       EXPECT_EQ(differences(gs(), before), "") << c.name;
     } else {
       EXPECT_LT(gs().zek, before.zek) << c.name;
@@ -167,7 +167,7 @@ TEST_F(ZekPurchases, BuyingQuessaTurnsHerButtonsAndAnExplainingCodeOnlyCloses) {
   EXPECT_TRUE(offer.has("Quessa#Buy Chamion!")) << offer.all();
   audio().clear_events();
   yes();
-  EXPECT_EQ(audio().plays(shop_snd::kQuessaBought), 1);
+  EXPECT_EQ(audio().plays(snd::kQuessaJoin), 1);
   EXPECT_EQ(gs().zek, 0);
   EXPECT_EQ(gs().quessa_skin, 0);
   EXPECT_EQ(gs().quessa_skin_buy0, 1);
@@ -251,7 +251,7 @@ TEST_F(Spells, HealWithoutZekRefusesAndTheDialogCloses) {
   audio().clear_events();
   yes();
   EXPECT_EQ(notice(), 5);
-  EXPECT_EQ(audio().plays(shop_snd::kShopRefusal), 1);
+  EXPECT_EQ(audio().plays(snd::kShopRefusal), 1);
   EXPECT_EQ(gs().heal, 3);
   EXPECT_EQ(members<QuesSpell>() + members<YesSpell>() + members<NoSpell>(), 0);
 }
