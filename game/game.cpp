@@ -1,8 +1,13 @@
 #include "game/game.h"
 
+#include "battle/monster_pictures.h"
+#include "frontend/front_pictures.h"
 #include "frontend/quit_pictures.h"
 #include "frontend/select/progress_fixture_screen.h"
 #include "frontend/select/select_pictures.h"
+#include "frontend/story_fixture_screen.h"
+#include "frontend/story_pictures.h"
+#include "game/monster_gallery_screen.h"
 #include "game/screens.h"
 #include "game/sound_catalogue.h"
 #include "platform/demo_screen.h"
@@ -10,6 +15,8 @@
 #include "platform/picture_book.h"
 #include "platform/sound_book.h"
 #include "platform/world.h"
+#include "shop/shop_fixture_screens.h"
+#include "shop/shop_pictures.h"
 #include "state/game_access.h"
 #include "state/game_state.h"
 
@@ -23,8 +30,12 @@ void register_books() {
   done = true;
   add_demo_sounds(SoundBook::game());
   add_game_sounds(SoundBook::game());
+  add_monster_pictures(PictureBook::game());
+  add_front_pictures(PictureBook::game());
+  add_story_pictures(PictureBook::game());
   add_select_pictures(PictureBook::game());
   add_quit_pictures(PictureBook::game());
+  add_shop_pictures(PictureBook::game());
 }
 
 GameHooks game_hooks() {
@@ -35,7 +46,10 @@ GameHooks game_hooks() {
     add_game_screens(world);
     // Fixture screens for developers and tests, after the game's own order.
     add_demo_screen(world);
+    add_story_fixture_screen(world);
     add_progress_fixture_screen(world);
+    add_monster_gallery_screens(world);
+    add_shop_fixture_screens(world);
     world.open_screen(first.empty() ? std::string(kLegalScreen) : first);
   };
   h.dump_state = [](World& world) { return dump(game_state(world)); };
