@@ -12,13 +12,14 @@
 
 namespace vm {
 
-template <class Self, class Parent, int N, Drop D, double Scale = 1.0>
+// The scale is given in percent: clang 14 takes no floating-point template arguments.
+template <class Self, class Parent, int N, Drop D, int ScalePercent = 100>
 class MonKind : public Kind<Self, Parent> {
  public:
   static constexpr int kKind = N;
   static constexpr Drop kDrop = D;
-  static constexpr double kScale = Scale;
-  void on_create() override { this->create_as(N, D == Drop::ZekThenMaterial || D == Drop::Boss, Scale); }
+  static constexpr double kScale = ScalePercent / 100.0;
+  void on_create() override { this->create_as(N, D == Drop::ZekThenMaterial || D == Drop::Boss, kScale); }
   void on_destroy() override { pay_drops(*this, D); }
 };
 
@@ -114,7 +115,7 @@ class Mon23 final : public MonKind<Mon23, WarriorParent, 23, Drop::Material> {
  public:
   static constexpr std::string_view kName = "Mon23";
 };
-class Mon24 final : public MonKind<Mon24, WarriorParent, 24, Drop::Material, 0.6> {
+class Mon24 final : public MonKind<Mon24, WarriorParent, 24, Drop::Material, 60> {
  public:
   static constexpr std::string_view kName = "Mon24";
 };
@@ -126,7 +127,7 @@ class Mon26 final : public MonKind<Mon26, WarriorParent, 26, Drop::Material> {
  public:
   static constexpr std::string_view kName = "Mon26";
 };
-class Mon27 final : public MonKind<Mon27, WarriorParent, 27, Drop::Material, 1.3> {
+class Mon27 final : public MonKind<Mon27, WarriorParent, 27, Drop::Material, 130> {
  public:
   static constexpr std::string_view kName = "Mon27";
 };
@@ -222,7 +223,7 @@ class Mon50 final : public MonKind<Mon50, AdParent, 50, Drop::ZekThenMaterial> {
  public:
   static constexpr std::string_view kName = "Mon50";
 };
-class Mon51 final : public MonKind<Mon51, WarriorParent, 51, Drop::ZekThenMaterial, 1.2> {
+class Mon51 final : public MonKind<Mon51, WarriorParent, 51, Drop::ZekThenMaterial, 120> {
  public:
   static constexpr std::string_view kName = "Mon51";
 };
@@ -234,23 +235,23 @@ class Mon53 final : public MonKind<Mon53, AdParent, 53, Drop::Boss> {
  public:
   static constexpr std::string_view kName = "Mon53";
 };
-class Mon1001 final : public MonKind<Mon1001, AdParent, 1001, Drop::None, 1.5> {
+class Mon1001 final : public MonKind<Mon1001, AdParent, 1001, Drop::None, 150> {
  public:
   static constexpr std::string_view kName = "Mon1001";
 };
-class Mon1002 final : public MonKind<Mon1002, AdParent, 1002, Drop::None, 1.5> {
+class Mon1002 final : public MonKind<Mon1002, AdParent, 1002, Drop::None, 150> {
  public:
   static constexpr std::string_view kName = "Mon1002";
 };
-class Mon1003 final : public MonKind<Mon1003, AdParent, 1003, Drop::None, 1.5> {
+class Mon1003 final : public MonKind<Mon1003, AdParent, 1003, Drop::None, 150> {
  public:
   static constexpr std::string_view kName = "Mon1003";
 };
-class Mon1004 final : public MonKind<Mon1004, AdParent, 1004, Drop::None, 1.5> {
+class Mon1004 final : public MonKind<Mon1004, AdParent, 1004, Drop::None, 150> {
  public:
   static constexpr std::string_view kName = "Mon1004";
 };
-class Mon1005 final : public MonKind<Mon1005, AdParent, 1005, Drop::None, 2.0> {
+class Mon1005 final : public MonKind<Mon1005, AdParent, 1005, Drop::None, 200> {
  public:
   static constexpr std::string_view kName = "Mon1005";
 };

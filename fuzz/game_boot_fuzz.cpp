@@ -1,7 +1,7 @@
 // Fuzz target: the whole game started on a save folder of fuzzed files (fuzz_folder.h). The
 // services read the settings and the game services' record from it, the boot loads the
-// saves, and the screens of the player's progress run for a second and a half under taps
-// the input chooses: nothing crashes, nothing overflows, and one screen stays open.
+// saves, and the home screen (or the prologue) runs for a second and a half under taps the
+// input chooses: nothing crashes, nothing overflows, and one screen stays open.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,6 +9,7 @@
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_folder.h"
 #include "game/game.h"
+#include "game/screens.h"
 #include "platform/app.h"
 #include "platform/draw.h"
 #include "platform/services.h"
@@ -18,9 +19,9 @@ namespace vm::fuzz {
 namespace {
 
 constexpr int kFrames = 45;
-// The screen the run opens first: it loads the folder as the boot does and opens the page
-// of the player's progress.
-constexpr const char* kFirstScreen = "ProgressFixtureScreen";
+// The boot entity's screen: it loads the folder and leads a returning player on to the home
+// screen, a new one into the prologue's pages.
+constexpr const char* kFirstScreen = kPrologueScreen;
 
 void run(std::string_view data, const FuzzFolder& folder) {
   folder.fill(data);

@@ -328,9 +328,14 @@ class Monkey {
       at(f + d, T::Release, p);
       m_busy_until = f + d + 1;
       ++m_fig.long_presses;
-    } else if (roll < 72) {  // the back key, sometimes twice at once
+    } else if (roll < 70) {  // the back key, sometimes twice at once
       at(f, T::Back);
       if (chance(0.2)) at(f, T::Back);
+    } else if (roll < 72) {  // a letter key of a keyboard
+      InputEvent e{T::Key};
+      e.key = static_cast<char>('a' + between(0, 25));
+      m_plan.emplace(f, e);
+      ++m_fig.keys;
     } else if (roll < 75) {  // a release with no press before it
       at(f, T::Release, point());
     } else if (roll < 77) {
@@ -368,6 +373,9 @@ class Monkey {
         case InputEvent::Type::Back:
           ++m_fig.backs;
           m_replay << f << " back\n";
+          break;
+        case InputEvent::Type::Key:
+          m_replay << f << " key " << e.key << "\n";
           break;
         case InputEvent::Type::RewardAnswer:
           break;
@@ -520,6 +528,7 @@ void Figures::add(const Figures& o) {
   presses += o.presses;
   releases += o.releases;
   backs += o.backs;
+  keys += o.keys;
   taps += o.taps;
   double_taps += o.double_taps;
   drags += o.drags;
@@ -538,7 +547,7 @@ void Figures::add(const Figures& o) {
 std::string Figures::summary() const {
   std::ostringstream s;
   s << "frames " << frames << ", screens visited " << screens.size() << ", presses " << presses
-    << ", releases " << releases << ", back keys " << backs << "\n"
+    << ", releases " << releases << ", back keys " << backs << ", letter keys " << keys << "\n"
     << "gestures: taps " << taps << ", double taps " << double_taps << ", drags " << drags
     << ", long presses " << long_presses << ", bursts " << bursts << ", interruptions " << pauses
     << "; aimed at buttons " << button_touches << "\n"

@@ -1,6 +1,6 @@
 // The monkey: a seeded stream of presses, releases, quick double taps, drags, long presses,
-// back-key presses and interruptions over the whole game, run headless from a prepared save
-// folder, with the game's invariants checked after every frame:
+// back-key presses, letter keys and interruptions over the whole game, run headless from a
+// prepared save folder, with the game's invariants checked after every frame:
 //   - `gold` and `zek` are never negative and every field of the game state is finite;
 //   - the running totals (`tot_*`) and the stage progress `stg[n]` never fall, unless the
 //     whole record was just loaded again from the save folder (a boot or a restore);
@@ -57,7 +57,7 @@ struct Options {
 
 struct Figures {
   long long frames = 0;
-  long long presses = 0, releases = 0, backs = 0;
+  long long presses = 0, releases = 0, backs = 0, keys = 0;
   long long taps = 0, double_taps = 0, drags = 0, long_presses = 0, bursts = 0, pauses = 0;
   long long button_touches = 0;  // gestures aimed at a button of the open screen
   long long relaunches = 0;
