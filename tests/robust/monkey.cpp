@@ -413,6 +413,8 @@ class Monkey {
     ++m_fig.checks;
     const std::size_t live = m_world->entity_count();
     m_fig.peak_entities = std::max(m_fig.peak_entities, live);
+    if (m_fig.frames % 16 == 0)
+      for (Entity* e : m_world->members(Entity::info())) m_fig.kinds.emplace(e->kind_name());
     if (live > m_opt.max_entities)
       return void(
           fail(std::to_string(live) + " live entities, more than " + std::to_string(m_opt.max_entities)));
@@ -541,6 +543,7 @@ void Figures::add(const Figures& o) {
   saves_checked += o.saves_checked;
   reloads += o.reloads;
   peak_entities = std::max(peak_entities, o.peak_entities);
+  kinds.insert(o.kinds.begin(), o.kinds.end());
   for (const auto& [name, n] : o.screens) screens[name] += n;
 }
 
@@ -552,7 +555,8 @@ std::string Figures::summary() const {
     << ", long presses " << long_presses << ", bursts " << bursts << ", interruptions " << pauses
     << "; aimed at buttons " << button_touches << "\n"
     << "relaunches " << relaunches << ", reloads of the record " << reloads << ", invariant checks " << checks
-    << ", save files re-read " << saves_checked << ", peak entities " << peak_entities << "\n"
+    << ", save files re-read " << saves_checked << ", peak entities " << peak_entities
+    << ", entity kinds seen " << kinds.size() << "\n"
     << "screens:";
   for (const auto& [name, n] : screens) s << " " << name << "=" << n;
   return s.str();

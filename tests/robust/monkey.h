@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "tests/support/save_folders.h"
@@ -65,6 +66,7 @@ struct Figures {
   long long saves_checked = 0;  // save files re-read and compared after a write
   long long reloads = 0;        // boots and restores that loaded the record again
   std::size_t peak_entities = 0;
+  std::set<std::string> kinds;               // entity kinds seen alive
   std::map<std::string, long long> screens;  // frames spent on each screen
 
   void add(const Figures& other);
