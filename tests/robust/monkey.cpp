@@ -99,22 +99,14 @@ class Monkey {
         m_rng(mix(o.seed) ^ static_cast<std::uint64_t>(o.folder)),
         m_saves(o.work / "saves"),
         m_hooks(game_hooks()) {
+    m_fault_rng.seed(mix(o.seed + 77));
     fs::remove_all(m_saves);
     test::prepare_save_folder(o.folder, m_saves);
     m_old_sink = log::set_sink([this](log::Level level, const std::string& line) {
       if (level == log::Level::Error && line.find("could not save") != std::string::npos)
         m_save_errors.push_back(line);
     });
-    set_write_fault_hook([this](WriteStep step, const fs::path& p) {
-      if (!m_world) return true;
-      if (step == WriteStep::OpenTemp) {
-        m_writing[p] = game_state(*m_world);
-      } else if (step == WriteStep::SyncFolder) {
-        // The rename is done: this is what the file now holds.
-        if (auto it = m_writing.find(p); it != m_writing.end()) m_written[p] = it->second;
-      }
-      return true;
-    });
+    set_write_fault_hook([this](WriteStep step, const fs::path& p) { return write_step(step, p); });
   }
 
   ~Monkey() {
@@ -174,8 +166,7 @@ class Monkey {
     m_game_seed = mix(m_opt.seed * 1000003 + static_cast<std::uint64_t>(m_segment)) % 1'000'000'007;
     m_plan.clear();
     m_busy_until = 0;
-    m_writing.clear();
-    m_written.clear();
+    m_writes.clear();
     m_services = std::make_unique<Services>(m_saves, nullptr, m_game_seed);
     m_world = std::make_unique<World>(m_services.get());
     m_hooks.install(*m_world, "");
@@ -239,6 +230,35 @@ class Monkey {
       return out;
     }();
     return names;
+  }
+
+  // ---- the saves: what each write was to put on disk, and the faults made in them ----
+  bool write_step(WriteStep step, const fs::path& p) {
+    if (!m_world) return true;
+    Write& w = m_writes[p];
+    if (step == WriteStep::OpenTemp) {
+      w.before = read_file(p);
+      w.record = game_state(*m_world);
+      w.failing_step.reset();
+      if (m_opt.save_fault_chance > 0 && m_fault_rng() % 1'000'000 < m_opt.save_fault_chance * 1'000'000) {
+        w.failing_step = static_cast<WriteStep>(m_fault_rng() % 5);
+        ++m_fig.save_faults;
+        ++m_faults_this_frame;
+      }
+    }
+    if (w.failing_step == step) {
+      w.outcome = Outcome::Failed;
+      return false;
+    }
+    // The rename is done: this is what the file now holds.
+    if (step == WriteStep::SyncFolder) w.outcome = Outcome::Written;
+    return true;
+  }
+
+  static std::optional<std::string> read_file(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), {});
   }
 
   // ---- planning ----
@@ -419,13 +439,17 @@ class Monkey {
       return void(
           fail(std::to_string(live) + " live entities, more than " + std::to_string(m_opt.max_entities)));
     ++m_fig.checks;
-    if (!m_save_errors.empty()) return void(fail("a save failed: " + m_save_errors.front()));
-    for (const auto& [path, snapshot] : m_written) {
+    if (!m_save_errors.empty() && m_faults_this_frame == 0)
+      return void(fail("a save failed: " + m_save_errors.front()));
+    m_save_errors.clear();
+    m_faults_this_frame = 0;
+    for (const auto& [path, w] : m_writes) {
       ++m_fig.checks;
       ++m_fig.saves_checked;
-      if (!check_save(path, snapshot)) return;
+      if (w.outcome == Outcome::Written && !check_save(path, w.record)) return;
+      if (w.outcome == Outcome::Failed && !check_unchanged(path, w.before)) return;
     }
-    m_written.clear();
+    m_writes.clear();
   }
 
   // Totals and stage progress only grow, but for a load of the whole record from the folder.
@@ -467,6 +491,17 @@ class Monkey {
       m_openings = m_world->screen_openings();
     }
     m_max_serial = std::max(m_max_serial, max_serial());
+    return true;
+  }
+
+  // A write that failed leaves the file as it was, and nothing beside it.
+  bool check_unchanged(const fs::path& path, const std::optional<std::string>& before) {
+    fs::path temp = path;
+    temp += ".tmp";
+    if (fs::exists(temp)) return fail(temp.filename().string() + " was left behind by a failed write");
+    if (read_file(path) != before)
+      return fail(path.filename().string() + (before ? " changed" : " appeared") +
+                  " although its write failed");
     return true;
   }
 
@@ -515,7 +550,16 @@ class Monkey {
   GameState m_base;
   long long m_openings = 0;
   std::uint64_t m_max_serial = 0;
-  std::map<fs::path, GameState> m_writing, m_written;
+  enum class Outcome { Unfinished, Written, Failed };
+  struct Write {
+    std::optional<std::string> before;  // the file before the write (nullopt: no file)
+    GameState record;                   // what the write puts on disk
+    std::optional<WriteStep> failing_step;
+    Outcome outcome = Outcome::Unfinished;
+  };
+  std::map<fs::path, Write> m_writes;  // the last write of each file in this frame
+  std::mt19937_64 m_fault_rng;
+  int m_faults_this_frame = 0;
   std::vector<std::string> m_save_errors;
 
   Figures m_fig;
@@ -541,6 +585,7 @@ void Figures::add(const Figures& o) {
   relaunches += o.relaunches;
   checks += o.checks;
   saves_checked += o.saves_checked;
+  save_faults += o.save_faults;
   reloads += o.reloads;
   peak_entities = std::max(peak_entities, o.peak_entities);
   kinds.insert(o.kinds.begin(), o.kinds.end());
@@ -555,8 +600,8 @@ std::string Figures::summary() const {
     << ", long presses " << long_presses << ", bursts " << bursts << ", interruptions " << pauses
     << "; aimed at buttons " << button_touches << "\n"
     << "relaunches " << relaunches << ", reloads of the record " << reloads << ", invariant checks " << checks
-    << ", save files re-read " << saves_checked << ", peak entities " << peak_entities
-    << ", entity kinds seen " << kinds.size() << "\n"
+    << ", save files re-read " << saves_checked << ", save faults made " << save_faults << ", peak entities "
+    << peak_entities << ", entity kinds seen " << kinds.size() << "\n"
     << "screens:";
   for (const auto& [name, n] : screens) s << " " << name << "=" << n;
   return s.str();

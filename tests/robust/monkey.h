@@ -49,6 +49,10 @@ struct Options {
   // starts the game again (longer than any battle).
   long long stuck_frames = 9000;
   bool leave_fixture_screens = true;
+  // Chance that a save write fails at one of its steps, chosen at random (the replay runner
+  // makes no such faults: a failure under them replays only through the monkey itself).
+  // A failed write must leave its file as it was; only the faults made may be logged.
+  double save_fault_chance = 0;
   // Writes every segment's replay into `work` (replay-<n>.txt, saves-<n>/), not only a
   // failing one.
   bool keep_replays = false;
@@ -64,6 +68,7 @@ struct Figures {
   long long relaunches = 0;
   long long checks = 0;         // invariant checks made (one per invariant per frame)
   long long saves_checked = 0;  // save files re-read and compared after a write
+  long long save_faults = 0;    // writes made to fail
   long long reloads = 0;        // boots and restores that loaded the record again
   std::size_t peak_entities = 0;
   std::set<std::string> kinds;               // entity kinds seen alive

@@ -96,11 +96,32 @@ std::vector<SeedCase> ci_seeds() {
 
 INSTANTIATE_TEST_SUITE_P(Ci, MonkeySeeds, ::testing::ValuesIn(ci_seeds()), seed_case_name);
 
+// Saves that fail at random steps, a third of them: the game runs on, a failed write leaves
+// its file as it was, and each written one is whole.
+TEST(MonkeyUnderSaveFaults, FailedWritesLeaveTheirFilesAsTheyWere) {
+  for (SaveFolder folder : {SaveFolder::MidCampaign, SaveFolder::Rich}) {
+    SCOPED_TRACE(test::save_folder_name(folder));
+    WorkDir dir;
+    monkey::Options o;
+    o.seed = 41;
+    o.folder = folder;
+    o.frames = env_number("VM_MONKEY_CI_FRAMES", 6000);
+    o.work = dir.path();
+    o.relaunch_chance = 1.0 / 2000;
+    o.save_fault_chance = 1.0 / 3;
+    const monkey::Result r = monkey::run(o);
+    EXPECT_EQ(r.failure, "");
+    EXPECT_EQ(r.figures.frames, o.frames);
+    EXPECT_GT(r.figures.save_faults, 10);
+    EXPECT_GT(r.figures.saves_checked, 3 * r.figures.save_faults / 2);
+  }
+}
+
 // ---- the soak ----
 
 // VM_MONKEY_FRAMES frames in all (3000 when unset), in runs of VM_MONKEY_RUN_FRAMES that take
 // the prepared folders in turn with seeds from VM_MONKEY_SEED up; VM_MONKEY_OUT receives the
-// replay of a failure.
+// replay of a failure; VM_MONKEY_SAVE_FAULTS, a chance from 0 to 1, makes save writes fail.
 TEST(MonkeySoak, Run) {
   const long long total = env_number("VM_MONKEY_FRAMES", 3000);
   const long long per_run = std::max(1LL, env_number("VM_MONKEY_RUN_FRAMES", 100'000));
@@ -117,6 +138,7 @@ TEST(MonkeySoak, Run) {
     o.frames = std::min(per_run, total - done);
     o.work = dir.path();
     if (out && *out) o.failures = out;
+    if (const char* faults = std::getenv("VM_MONKEY_SAVE_FAULTS")) o.save_fault_chance = std::atof(faults);
     const monkey::Result r = monkey::run(o);
     all.add(r.figures);
     done += o.frames;
