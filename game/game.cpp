@@ -1,5 +1,7 @@
 #include "game/game.h"
 
+#include "battle/battle_field_pictures.h"
+#include "battle/result_pictures.h"
 #include "game/screens.h"
 #include "platform/demo_screen.h"
 #include "platform/demo_sounds.h"
@@ -8,6 +10,7 @@
 #include "platform/world.h"
 #include "state/game_access.h"
 #include "state/game_state.h"
+#include "waves/stage_pictures.h"
 
 namespace vm {
 
@@ -18,6 +21,9 @@ void register_books() {
   if (done) return;
   done = true;
   add_demo_sounds(SoundBook::game());
+  add_battle_field_pictures(PictureBook::game());
+  add_result_pictures(PictureBook::game());
+  waves::add_stage_pictures(PictureBook::game());
 }
 
 GameHooks game_hooks() {

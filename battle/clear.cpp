@@ -1,0 +1,172 @@
+// The stage result's opening, timers and moves, and its outcome picture.
+#include "battle/clear.h"
+
+#include <cmath>
+
+#include "battle/clear_buttons.h"
+#include "battle/dialog_backdrop.h"
+#include "battle/result_pictures.h"
+#include "game/screens.h"
+#include "platform/picture_book.h"
+#include "platform/world.h"
+#include "state/game_access.h"
+
+namespace vm {
+namespace {
+
+constexpr int kOpeningToPicture = 45;
+constexpr int kPictureToStory = 30;
+constexpr int kStoryToMove = 270;
+constexpr int kPictureToRetry = 300;
+constexpr Color kStillFallback = {20, 35, 38, 255};
+
+bool in_hunt(const GameState& gs) { return gs.dragon_stage == 1; }
+
+// The shop's Zek advert button, when it is live, holds the timed move back.
+bool reward_advert_live(const World& world) {
+  const KindInfo* k = find_kind("RewardAd");
+  return k && world.first(*k);
+}
+
+bool stage_cleared(const GameState& gs, int stage) {
+  return stage >= 1 && stage <= kStageCount && gs.stg[static_cast<std::size_t>(stage)] >= 1;
+}
+
+void refuse(World& world) {
+  show_message(world, 14);
+  play_sound(world, "refusal");
+}
+
+}  // namespace
+
+void battle_reset(GameState& gs) {
+  gs.slow = 0;
+  gs.kb_hp = gs.kb_hpmax;
+  gs.kb_mana = gs.kb_mana_tt;
+  gs.kb_mushquantity = 0;
+  gs.nexus = gs.nexus_max;
+  gs.clear = 0;
+}
+
+int progress_page(const GameState& gs) {
+  int page = 1;
+  for (int p = 2; p <= 8; ++p)
+    if (stage_cleared(gs, 50 * (p - 1))) page = p;
+  return page;
+}
+
+bool next_stage_rule(World& world) {
+  GameState& gs = game_state(world);
+  double s = gs.stage_name;
+  if (!std::isfinite(s) || s < 1) return false;
+  if (s >= 351) {
+    play_sound(world, "cancel");
+    world.open_screen(stage_select_screen_name(8));
+    return true;
+  }
+  const int stage = static_cast<int>(s);
+  if (stage != s) return false;
+  if (!stage_cleared(gs, stage)) {
+    refuse(world);
+    return false;
+  }
+  if (stage % 10 == 0) {
+    play_sound(world, "cancel");
+    world.open_screen(stage_select_screen_name((stage + 49) / 50));
+    return true;
+  }
+  gs.stage_name = stage + 1;
+  world.restart_screen();
+  return true;
+}
+
+void Clear::on_create() {
+  GameState& gs = game_state(*this);
+  x = 360;
+  y = 560;
+  picture = &PictureBook::game().get(kResultBoardPicture);
+  m_still = world().capture_still();
+  world().suspend_all_except({this});
+  pause = 1;
+  if (const KindInfo* back = find_kind("Backspace")) world().resume_kind(*back);
+  if (gs.clear == 1) {
+    play_sound(world(), "victory_voice");
+    set_timer(kVictoryTimer, kOpeningToPicture);
+  } else if (gs.clear == 2) {
+    play_sound(world(), "defeat_voice");
+    set_timer(kDefeatTimer, kOpeningToPicture);
+  }
+  save_gold(world());
+  save0(world());
+  save_stage(world());
+  save_mate(world());
+}
+
+void Clear::on_timer(int n) {
+  GameState& gs = game_state(*this);
+  switch (n) {
+    case kVictoryTimer: {
+      ClearImg* img = world().create<ClearImg>(360, 450);
+      img->frame = 0;
+      play_sound(world(), "victory_jingle");
+      set_timer(kStoryTimer, kPictureToStory);
+      break;
+    }
+    case kDefeatTimer: {
+      ClearImg* img = world().create<ClearImg>(360, 450);
+      img->frame = 1;
+      play_sound(world(), "defeat_jingle");
+      set_timer(kRetryTimer, kPictureToRetry);
+      break;
+    }
+    case kStoryTimer:
+      battle_reset(gs);
+      set_timer(kMoveTimer, kStoryToMove);
+      break;
+    case kMoveTimer:
+      if (!reward_advert_live(world())) {
+        if (!in_hunt(gs)) {
+          gs.slow = 0;
+          if (world().has_services()) world().services().adverts().remove_banner();
+          next_stage_rule(world());
+        }
+        battle_reset(gs);
+      }
+      save_gold(world());
+      break;
+    case kRetryTimer:
+      if (!reward_advert_live(world())) {
+        world().restart_screen();
+        battle_reset(gs);
+      }
+      save_gold(world());
+      break;
+    default:
+      break;
+  }
+}
+
+void Clear::on_draw(Draw& draw) {
+  if (pause == 1) draw_still_or_fallback(draw, m_still.get(), kStillFallback);
+  draw_self(draw);
+}
+
+void Clear::on_destroy() { m_still.reset(); }
+
+void ClearImg::on_create() {
+  picture = &PictureBook::game().get(kResultWordsPicture);
+  anim_speed = 0;
+  step = 0;
+}
+
+void ClearImg::on_update() {
+  if (step < 50) step += 1;
+  if (step != kButtonsAt) return;
+  world().create<ClearBtnMenu>(250, 655);
+  if (game_state(*this).dragon_stage != 1) {
+    world().create<ClearBtnRe>(360, 655);
+    world().create<ClearBtnNext>(470, 655);
+  }
+}
+
+}  // namespace vm
