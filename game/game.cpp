@@ -3,6 +3,7 @@
 #include "battle/battle_field_pictures.h"
 #include "battle/result_pictures.h"
 #include "game/screens.h"
+#include "game/sound_catalogue.h"
 #include "platform/demo_screen.h"
 #include "platform/demo_sounds.h"
 #include "platform/picture_book.h"
@@ -21,6 +22,7 @@ void register_books() {
   if (done) return;
   done = true;
   add_demo_sounds(SoundBook::game());
+  add_game_sounds(SoundBook::game());
   add_battle_field_pictures(PictureBook::game());
   add_result_pictures(PictureBook::game());
   waves::add_stage_pictures(PictureBook::game());
