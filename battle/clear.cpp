@@ -1,12 +1,15 @@
 // The stage result's opening, timers and moves, and its outcome picture.
 #include "battle/clear.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "battle/clear_buttons.h"
 #include "battle/dialog_backdrop.h"
 #include "battle/result_pictures.h"
 #include "game/screens.h"
+#include "game/sounds.h"
 #include "platform/picture_book.h"
 #include "platform/world.h"
 #include "state/game_access.h"
@@ -22,6 +25,14 @@ constexpr Color kStillFallback = {20, 35, 38, 255};
 
 bool in_hunt(const GameState& gs) { return gs.dragon_stage == 1; }
 
+// One line of the worn skin's set for the situation, each equally likely.
+void play_voice(World& world, snd::HeroVoice situation) {
+  const GameState& gs = game_state(world);
+  int skin = std::isfinite(gs.kbn_skin) ? static_cast<int>(std::clamp(gs.kbn_skin, -1.0, 100.0)) : 0;
+  std::span<const std::string_view> lines = snd::hero_voice(skin, situation);
+  if (!lines.empty()) play_sound(world, random(world).choose(lines));
+}
+
 // The shop's Zek advert button, when it is live, holds the timed move back.
 bool reward_advert_live(const World& world) {
   const KindInfo* k = find_kind("RewardAd");
@@ -34,7 +45,7 @@ bool stage_cleared(const GameState& gs, int stage) {
 
 void refuse(World& world) {
   show_message(world, 14);
-  play_sound(world, "refusal");
+  play_sound(world, snd::kRefusal);
 }
 
 }  // namespace
@@ -60,7 +71,7 @@ bool next_stage_rule(World& world) {
   double s = gs.stage_name;
   if (!std::isfinite(s) || s < 1) return false;
   if (s >= 351) {
-    play_sound(world, "cancel");
+    play_sound(world, snd::kCancel);
     world.open_screen(stage_select_screen_name(8));
     return true;
   }
@@ -71,7 +82,7 @@ bool next_stage_rule(World& world) {
     return false;
   }
   if (stage % 10 == 0) {
-    play_sound(world, "cancel");
+    play_sound(world, snd::kCancel);
     world.open_screen(stage_select_screen_name((stage + 49) / 50));
     return true;
   }
@@ -90,10 +101,10 @@ void Clear::on_create() {
   pause = 1;
   if (const KindInfo* back = find_kind("Backspace")) world().resume_kind(*back);
   if (gs.clear == 1) {
-    play_sound(world(), "victory_voice");
+    play_voice(world(), snd::HeroVoice::Victory);
     set_timer(kVictoryTimer, kOpeningToPicture);
   } else if (gs.clear == 2) {
-    play_sound(world(), "defeat_voice");
+    play_voice(world(), snd::HeroVoice::Defeat);
     set_timer(kDefeatTimer, kOpeningToPicture);
   }
   save_gold(world());
@@ -108,14 +119,14 @@ void Clear::on_timer(int n) {
     case kVictoryTimer: {
       ClearImg* img = world().create<ClearImg>(360, 450);
       img->frame = 0;
-      play_sound(world(), "victory_jingle");
+      play_sound(world(), random(world()).choose(std::span<const std::string_view>(snd::kVictoryJingles)));
       set_timer(kStoryTimer, kPictureToStory);
       break;
     }
     case kDefeatTimer: {
       ClearImg* img = world().create<ClearImg>(360, 450);
       img->frame = 1;
-      play_sound(world(), "defeat_jingle");
+      play_sound(world(), snd::kDefeatJingle);
       set_timer(kRetryTimer, kPictureToRetry);
       break;
     }

@@ -4,6 +4,7 @@
 #include "battle/clear.h"
 #include "battle/result_pictures.h"
 #include "game/screens.h"
+#include "game/sounds.h"
 #include "platform/picture_book.h"
 #include "platform/world.h"
 #include "state/game_access.h"
@@ -28,7 +29,7 @@ void ClearButton::on_release(double px, double py) {
   GuardedButton::on_release(px, py);
 }
 
-void ClearBtnMenu::pressed() { play_sound(world(), "cancel"); }
+void ClearBtnMenu::pressed() { play_sound(world(), snd::kCancel); }
 
 void ClearBtnMenu::act() {
   GameState& gs = game_state(*this);

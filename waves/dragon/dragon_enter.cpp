@@ -2,6 +2,7 @@
 #include "waves/dragon/dragon_enter.h"
 
 #include "game/screens.h"
+#include "game/sounds.h"
 #include "platform/picture_book.h"
 #include "platform/world.h"
 #include "state/game_access.h"
@@ -28,10 +29,10 @@ void DragonEnter::on_release(double, double) {
   if (!armed) return;
   if (!dragon_buff_running(game_state(*this))) {
     world().open_screen(kDragonScreen);
-    play_sound(world(), "start");
+    play_sound(world(), snd::kStart);
   } else {
     show_message(world(), 19);
-    play_sound(world(), "purchase_refusal");
+    play_sound(world(), snd::kShopRefusal);
   }
 }
 
