@@ -1,7 +1,9 @@
 #include "game/game.h"
 
 #include "battle/battle_field_pictures.h"
+#include "battle/monster_pictures.h"
 #include "battle/result_pictures.h"
+#include "game/monster_gallery_screen.h"
 #include "game/screens.h"
 #include "game/sound_catalogue.h"
 #include "platform/demo_screen.h"
@@ -23,6 +25,7 @@ void register_books() {
   done = true;
   add_demo_sounds(SoundBook::game());
   add_game_sounds(SoundBook::game());
+  add_monster_pictures(PictureBook::game());
   add_battle_field_pictures(PictureBook::game());
   add_result_pictures(PictureBook::game());
   waves::add_stage_pictures(PictureBook::game());
@@ -36,6 +39,7 @@ GameHooks game_hooks() {
     add_game_screens(world);
     // Fixture screens for developers and tests, after the game's own order.
     add_demo_screen(world);
+    add_monster_gallery_screens(world);
     world.open_screen(first.empty() ? std::string(kLegalScreen) : first);
   };
   h.dump_state = [](World& world) { return dump(game_state(world)); };

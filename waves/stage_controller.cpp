@@ -45,6 +45,7 @@ void StageController::on_create() {
   // The kind table's copy; of it the controller keeps only the walking speeds.
   for (int k = 1; k <= kCampaignKinds; ++k)
     monsp[static_cast<std::size_t>(k)] = monster0(k, gs, random(world())).monsp;
+  slots = monster_list();
   gs.nexus_max = kLives;
   gs.nexus = gs.nexus_max;
   step = 0;
@@ -63,11 +64,12 @@ void StageController::on_update() {
   GameState& gs = game_state(*this);
   step += 1;
   if (time_real >= 0) time_real -= 1;
-  // monster_list: the slots' kinds, with the speeds of this controller's copy.
+  // monster_list: the slots' kinds, with the speeds of this controller's copy (the same
+  // values every frame; the names were set at creation).
   const auto& list = monster_list();
   for (int n = 1; n <= kCampaignKinds; ++n) {
     auto i = static_cast<std::size_t>(n);
-    slots[i] = list[i];
+    slots[i].kind = list[i].kind;
     slots[i].speed = monsp[static_cast<std::size_t>(list[i].kind)];
   }
   if (int stage = stage_named(); stage != m_schedule->stage()) take_stage(stage);

@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "battle/clear.h"
+#include "battle/ad_parent.h"
+#include "battle/warrior_parent.h"
 #include "game/screens.h"
 #include "platform/ini_store.h"
 #include "state/monster_table.h"
@@ -32,11 +35,12 @@ inline int monster_kind_of(const Entity& e) {
   return kind;
 }
 
-// Every live monster of the campaign kinds and the dragons (suspended ones included).
+// Every live monster of the campaign kinds and the dragons (suspended ones included), in
+// creation order.
 inline std::vector<Entity*> monsters(const World& world) {
-  std::vector<Entity*> out;
-  for (Entity* e : world.members(Entity::info()))
-    if (int k = monster_kind_of(*e); (k >= 1 && k <= kCampaignKinds) || is_dragon(k)) out.push_back(e);
+  std::vector<Entity*> out = world.members(WarriorParent::info());
+  for (Entity* e : world.members(AdParent::info())) out.push_back(e);
+  std::sort(out.begin(), out.end(), [](const Entity* a, const Entity* b) { return a->serial() < b->serial(); });
   return out;
 }
 
@@ -54,20 +58,25 @@ class StageFixture : public GameFixture {
   void open_stage(int stage) {
     gs().stage_name = stage;
     world.open_screen(battle_screen_of_stage(stage));
-    m_seen.clear();
-    m_known.clear();
+    opened();
   }
   // Opens chapter c's screen with whatever `stage_name` holds.
   void open_chapter_screen(int chapter, double stage_name) {
     gs().stage_name = stage_name;
     world.open_screen(stage_screen_name(chapter));
-    m_seen.clear();
-    m_known.clear();
+    opened();
   }
 
+  // The screen's controller, suspended or not (a retry or the next stage makes a new one).
   StageController* controller() const {
-    std::vector<Entity*> c = world.members(StageController::info());
-    return c.empty() ? nullptr : static_cast<StageController*>(c.front());
+    Entity* e = world.peek(m_controller);
+    if (!e) {
+      std::vector<Entity*> c = world.members(StageController::info());
+      if (c.empty()) return nullptr;
+      m_controller = c.front()->handle();
+      e = c.front();
+    }
+    return static_cast<StageController*>(e);
   }
   int frame_of_play() const { return controller() ? controller()->step : -1; }
   bool result_open() const { return !world.members(Clear::info()).empty(); }
@@ -96,6 +105,13 @@ class StageFixture : public GameFixture {
   void clear_field() {
     for (Entity* m : monsters(world)) m->destroy();
   }
+  // One frame, logging the monsters that appeared in it and then removing every monster.
+  void play_and_clear() {
+    step();
+    std::vector<Entity*> field = monsters(world);
+    log(field);
+    for (Entity* m : field) m->destroy();
+  }
 
   const std::vector<Seen>& seen() const { return m_seen; }
   std::vector<int> frames_of_kind(int kind) const {
@@ -114,8 +130,14 @@ class StageFixture : public GameFixture {
   }
 
  private:
-  void log_new() {
-    for (Entity* m : monsters(world)) {
+  void opened() {
+    m_seen.clear();
+    m_known.clear();
+    m_controller = {};
+  }
+  void log_new() { log(monsters(world)); }
+  void log(const std::vector<Entity*>& field) {
+    for (Entity* m : field) {
       if (m_known.count(m->serial())) continue;
       m_known[m->serial()] = true;
       m_seen.push_back({frame_of_play(), monster_kind_of(*m), m->x, m->y, m->speed, m->direction});
@@ -123,6 +145,7 @@ class StageFixture : public GameFixture {
   }
   std::vector<Seen> m_seen;
   std::map<std::uint64_t, bool> m_known;
+  mutable Handle m_controller;
 };
 
 }  // namespace vm::waves::testing

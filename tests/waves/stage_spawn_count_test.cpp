@@ -1,6 +1,7 @@
-// Every stage of chapters 1 to 10 played headless by its real controller on its battle screen,
-// drawing off: the monsters that appear on the field over the spawn window are as many as the
-// stage's line of the wave tables says, and the stage data agrees.
+// Every stage of chapters 1 to 10 played headless by its real controller on its battle screen
+// with the real monster kinds, drawing off: the monsters that appear on the field over the
+// spawn window and one frame past it are as many as the stage's line of the wave tables says,
+// and the stage data agrees.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -34,7 +35,9 @@ TEST_F(StageSpawnCount, EveryStageOfChaptersOneToTenSpawnsItsTablesCount) {
     EXPECT_EQ(line->spawns, kSpawns[static_cast<std::size_t>(stage - 1)]);
 
     open_stage(stage);
-    play_to(line->window + 1);  // one frame past the window: nothing more may come
+    // Each monster is counted in the frame it appears and then taken off the field, which
+    // keeps the run fast; the controller's rows do not look at the field.
+    while (frame_of_play() <= line->window) play_and_clear();
     ASSERT_FALSE(result_open());
     EXPECT_EQ(static_cast<int>(seen().size()), kSpawns[static_cast<std::size_t>(stage - 1)]);
     for (const Seen& s : seen()) EXPECT_LE(s.step, line->window);

@@ -3,6 +3,7 @@
 
 #include "battle/clear.h"
 #include "battle/commission.h"
+#include "battle/monster.h"
 #include "battle/start_banner.h"
 #include "state/game_access.h"
 #include "waves/dragon/dragon_hunt.h"
@@ -51,10 +52,10 @@ void StageDragon::on_update() {
 }
 
 void StageDragon::watch_dragon() {
-  // A kill arms the dying monster's removal timer (timer 2, 15 frames); nothing else arms
-  // it, so a dragon seen with it running has been killed. One that goes without it (off
-  // the field, or through the hero's line while he is down) was not.
-  if (Entity* d = world().get(m_dragon); d && d->timer(2) > 0) m_killed = true;
+  // A killed dragon stays on the field, dying, until its removal 15 frames later; one that
+  // goes without having been seen dying (off the field, or through the hero's line while he
+  // is down) was not killed.
+  if (auto* d = dynamic_cast<Monster*>(world().get(m_dragon)); d && d->dying()) m_killed = true;
 }
 
 void StageDragon::settle() {
