@@ -50,17 +50,21 @@ void add_battle_field_pictures(PictureBook& book) {
     p.box = {0, 0, 720, 1280};
     p.paint = [&look](Draw& d, int) {
       d.gradient_rect({0, 0, 720, 1280}, look.grass_top, look.grass_bottom);
-      // The path from the top of the field down to the nexus behind the hero.
-      d.gradient_rect({150, 0, 570, 1280}, look.path_top, look.path_bottom);
-      d.gradient_rect({130, 0, 150, 1280}, paint::shade(look.path_top, 0.8), paint::shade(look.path_bottom, 0.8), 0.7);
-      d.gradient_rect({570, 0, 590, 1280}, paint::shade(look.path_top, 0.8), paint::shade(look.path_bottom, 0.8), 0.7);
-      for (int i = 0; i < 26; ++i) {
-        double y = 200 + (i * 389) % 1040;
-        double x = (i % 2 == 0) ? 20 + (i * 37) % 100 : 600 + (i * 53) % 100;
-        d.glyph(look.props[static_cast<std::size_t>(i % 3)], x, y, 40 + (i % 4) * 10, 0, kWhite, 0.9);
+      // The path from the top of the field down to the nexus behind the hero: as wide as
+      // the places monsters enter at (80 to 640), with a worn edge.
+      d.gradient_rect({44, 0, 676, 1280}, look.path_top, look.path_bottom);
+      const Color edge_top = paint::shade(look.path_top, 0.8), edge_bottom = paint::shade(look.path_bottom, 0.8);
+      d.gradient_rect({36, 0, 48, 1280}, edge_top, edge_bottom, 0.8);
+      d.gradient_rect({672, 0, 684, 1280}, edge_top, edge_bottom, 0.8);
+      for (int i = 0; i < 70; ++i)  // pebbles and ruts on the path
+        d.circle(70 + (i * 173) % 580, (i * 331) % 1280, 2 + i % 3, paint::shade(look.path_bottom, 0.7), 0.5);
+      for (int i = 0; i < 12; ++i)
+        d.ellipse(100 + (i * 211) % 520, 60 + (i * 467) % 1200, 40 + (i % 3) * 16, 10, paint::shade(look.path_top, 1.12), 0.35);
+      for (int i = 0; i < 24; ++i) {  // the verge: props along both sides
+        const double y = 40 + i * 104 + (i % 3) * 18;
+        const double x = (i % 2 == 0) ? 18 : 702;
+        d.glyph(look.props[static_cast<std::size_t>(i % 3)], x, y, 32 + (i % 4) * 6, 0, kWhite, 0.9);
       }
-      for (int i = 0; i < 40; ++i)  // pebbles on the path
-        d.circle(170 + (i * 173) % 380, (i * 331) % 1280, 2 + i % 3, paint::shade(look.path_bottom, 0.7), 0.6);
     };
     book.add(std::move(p));
   }

@@ -13,6 +13,7 @@
 #include "platform/world.h"
 #include "state/game_access.h"
 #include "state/game_state.h"
+#include "waves/stage_fixture_screens.h"
 #include "waves/stage_pictures.h"
 
 namespace vm {
@@ -40,6 +41,7 @@ GameHooks game_hooks() {
     // Fixture screens for developers and tests, after the game's own order.
     add_demo_screen(world);
     add_monster_gallery_screens(world);
+    waves::add_stage_fixture_screens(world);
     world.open_screen(first.empty() ? std::string(kLegalScreen) : first);
   };
   h.dump_state = [](World& world) { return dump(game_state(world)); };
