@@ -195,8 +195,8 @@ TEST_F(DragonHunt, AKilledDragonWinsAndTheGrantAndPayComeWithTheResult) {
   EXPECT_TRUE(hunt()->suspended());
   TextProbe probe;
   world.step(&probe);
-  EXPECT_TRUE(probe.drew("+" + std::to_string(static_cast<int>(paid_gold))));
-  EXPECT_TRUE(probe.drew("+" + std::to_string(static_cast<int>(paid_zek))));
+  EXPECT_TRUE(probe.drew(std::string("+").append(std::to_string(static_cast<int>(paid_gold)))));
+  EXPECT_TRUE(probe.drew(std::string("+").append(std::to_string(static_cast<int>(paid_zek)))));
 }
 
 TEST_F(DragonHunt, ADragonGoneOnFrame1800StillWins) {
