@@ -7,7 +7,9 @@
 
 #include "battle/clear_buttons.h"
 #include "battle/dialog_backdrop.h"
+#include "battle/kind_by_name.h"
 #include "battle/result_pictures.h"
+#include "frontend/backspace.h"
 #include "game/screens.h"
 #include "game/sounds.h"
 #include "platform/picture_book.h"
@@ -35,7 +37,7 @@ void play_voice(World& world, snd::HeroVoice situation) {
 
 // The shop's Zek advert button, when it is live, holds the timed move back.
 bool reward_advert_live(const World& world) {
-  const KindInfo* k = find_kind("RewardAd");
+  const KindInfo* k = kind_by_name("RewardAd");
   return k && world.first(*k);
 }
 
@@ -57,13 +59,6 @@ void battle_reset(GameState& gs) {
   gs.kb_mushquantity = 0;
   gs.nexus = gs.nexus_max;
   gs.clear = 0;
-}
-
-int progress_page(const GameState& gs) {
-  int page = 1;
-  for (int p = 2; p <= 8; ++p)
-    if (stage_cleared(gs, 50 * (p - 1))) page = p;
-  return page;
 }
 
 bool next_stage_rule(World& world) {
@@ -99,7 +94,7 @@ void Clear::on_create() {
   m_still = world().capture_still();
   world().suspend_all_except({this});
   pause = 1;
-  if (const KindInfo* back = find_kind("Backspace")) world().resume_kind(*back);
+  world().resume_kind<Backspace>();
   if (gs.clear == 1) {
     play_voice(world(), snd::HeroVoice::Victory);
     set_timer(kVictoryTimer, kOpeningToPicture);

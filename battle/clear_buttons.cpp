@@ -3,6 +3,7 @@
 
 #include "battle/clear.h"
 #include "battle/result_pictures.h"
+#include "frontend/select/progress_page.h"
 #include "game/screens.h"
 #include "game/sounds.h"
 #include "platform/picture_book.h"
@@ -37,7 +38,7 @@ void ClearBtnMenu::act() {
   battle_reset(gs);
   gs.stage_name = 0;
   if (gs.dragon_stage == 1) world().open_screen(kSelectDragonScreen);
-  else world().open_screen(stage_select_screen_name(progress_page(gs)));
+  else world().open_screen(ProgressPage::screen(gs));
 }
 
 void ClearBtnRe::act() {

@@ -36,6 +36,7 @@ long play_stage(World& world, Draw* draw, SdlCanvas* canvas) {
   world.open_screen(battle_screen_of_stage(kStage));
   long frames = 0;
   while (frames < kFrameLimit && world.members(Clear::info()).empty()) {
+    if (canvas) canvas->target();  // as the app draws: the frame starts from the last one
     world.step(draw);
     if (canvas) canvas->present();
     ++frames;
@@ -61,7 +62,7 @@ void run(benchmark::State& state, bool drawing) {
   Draw* draw = nullptr;
   if (canvas) {
     world.set_canvas(&canvas->draw());
-    world.set_drawing_start([&canvas] { canvas->begin_frame(); });
+    canvas->begin_frame();
     draw = &canvas->draw();
   }
   play_stage(world, draw, canvas.get());  // paints every picture once, as a first play does

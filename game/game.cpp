@@ -3,6 +3,9 @@
 #include "battle/battle_field_pictures.h"
 #include "battle/monster_pictures.h"
 #include "battle/result_pictures.h"
+#include "frontend/quit_pictures.h"
+#include "frontend/select/progress_fixture_screen.h"
+#include "frontend/select/select_pictures.h"
 #include "game/monster_gallery_screen.h"
 #include "game/screens.h"
 #include "game/sound_catalogue.h"
@@ -30,6 +33,8 @@ void register_books() {
   add_battle_field_pictures(PictureBook::game());
   add_result_pictures(PictureBook::game());
   waves::add_stage_pictures(PictureBook::game());
+  add_select_pictures(PictureBook::game());
+  add_quit_pictures(PictureBook::game());
 }
 
 GameHooks game_hooks() {
@@ -42,6 +47,7 @@ GameHooks game_hooks() {
     add_demo_screen(world);
     add_monster_gallery_screens(world);
     waves::add_stage_fixture_screens(world);
+    add_progress_fixture_screen(world);
     world.open_screen(first.empty() ? std::string(kLegalScreen) : first);
   };
   h.dump_state = [](World& world) { return dump(game_state(world)); };

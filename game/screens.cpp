@@ -1,5 +1,6 @@
 #include "game/screens.h"
 
+#include "frontend/select/select_screens.h"
 #include "game/placeholder_screen.h"
 #include "platform/world.h"
 #include "waves/battle_screens.h"
@@ -21,7 +22,7 @@ void add_game_screens(World& world) {
   world.add_screen(placeholder_screen(kTitleScreen));
   world.add_screen(placeholder_screen(kPrologueScreen));
   world.add_screen(placeholder_screen(kHomeScreen));
-  for (int page = 1; page <= 8; ++page) world.add_screen(placeholder_screen(stage_select_screen_name(page)));
+  for (int page = 1; page <= 8; ++page) world.add_screen(stage_select_screen(page));
   world.add_screen(waves::select_dragon_screen());
   world.add_screen(waves::dragon_screen());
   for (int chapter = 1; chapter <= 36; ++chapter) world.add_screen(waves::stage_screen(chapter));

@@ -130,7 +130,6 @@ TEST_F(ClearResult, TheMenuButtonLeadsToTheSelectPageOfTheProgress) {
   for (const Case& c : cases) {
     global1(gs());
     for (int s = 1; s <= c.cleared_to; ++s) gs().stg[static_cast<std::size_t>(s)] = 15;
-    EXPECT_EQ(stage_select_screen_name(progress_page(gs())), c.page) << c.cleared_to;
     open_result(1, 1);
     ClearBtnMenu* menu = world.create<ClearBtnMenu>(250, 655);
     tap(menu->x, menu->y);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/hpbody.h"
+#include "battle/kind_by_name.h"
 #include "battle/kobbin.h"
 #include "battle/monster_sounds.h"
 #include "game/sounds.h"
@@ -21,7 +22,7 @@ class DragonFight : public HuntFixture {
     return a.plays(monster_sound::kDragonRoar) + (snd::dragon_roar(kind).empty() ? 0 : a.plays(snd::dragon_roar(kind)));
   }
   int shots(const std::string& name) const {
-    const KindInfo* k = find_kind(name);
+    const KindInfo* k = kind_by_name(name);
     return k ? static_cast<int>(world.members(*k).size()) : 0;
   }
 };
