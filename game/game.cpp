@@ -45,9 +45,9 @@ GameHooks game_hooks() {
     add_game_screens(world);
     // Fixture screens for developers and tests, after the game's own order.
     add_demo_screen(world);
+    add_progress_fixture_screen(world);
     add_monster_gallery_screens(world);
     waves::add_stage_fixture_screens(world);
-    add_progress_fixture_screen(world);
     world.open_screen(first.empty() ? std::string(kLegalScreen) : first);
   };
   h.dump_state = [](World& world) { return dump(game_state(world)); };
