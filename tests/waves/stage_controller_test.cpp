@@ -425,6 +425,19 @@ TEST_F(StageController_, TheFinalStageRaisesItsLevelOnceAWinBeforeTheResultSaves
   EXPECT_EQ(saved(SaveFile::Stage, stage_key(351)), 14);
 }
 
+TEST_F(StageController_, AFinalStageLevelPlayCannotReachIsReadAsOneItCan) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    double devil, monlv;
+  } cases[] = {{3, 390}, {2.5, 370}, {-4, 330}, {nan, 330}, {1e300, 330 + 20 * 1e6}};
+  for (const Case& c : cases) {
+    gs().devil = c.devil;
+    open_stage(351);
+    play();
+    EXPECT_EQ(gs().monlv, c.monlv) << c.devil;
+  }
+}
+
 TEST_F(StageController_, AStageNotOfItsChapterEndsUnrecordedWithoutDividingByZero) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   for (double named : {15.0, 0.0, -3.0, 1e300, 12.5, nan}) {
