@@ -3,9 +3,12 @@
 #include "battle/battle_field_pictures.h"
 #include "battle/monster_pictures.h"
 #include "battle/result_pictures.h"
+#include "frontend/front_pictures.h"
 #include "frontend/quit_pictures.h"
 #include "frontend/select/progress_fixture_screen.h"
 #include "frontend/select/select_pictures.h"
+#include "frontend/story_fixture_screen.h"
+#include "frontend/story_pictures.h"
 #include "game/monster_gallery_screen.h"
 #include "game/screens.h"
 #include "game/sound_catalogue.h"
@@ -33,6 +36,8 @@ void register_books() {
   add_battle_field_pictures(PictureBook::game());
   add_result_pictures(PictureBook::game());
   waves::add_stage_pictures(PictureBook::game());
+  add_front_pictures(PictureBook::game());
+  add_story_pictures(PictureBook::game());
   add_select_pictures(PictureBook::game());
   add_quit_pictures(PictureBook::game());
 }
@@ -45,6 +50,7 @@ GameHooks game_hooks() {
     add_game_screens(world);
     // Fixture screens for developers and tests, after the game's own order.
     add_demo_screen(world);
+    add_story_fixture_screen(world);
     add_progress_fixture_screen(world);
     add_monster_gallery_screens(world);
     waves::add_stage_fixture_screens(world);

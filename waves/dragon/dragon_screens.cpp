@@ -3,6 +3,7 @@
 
 #include "battle/battle_screen.h"
 #include "frontend/backspace.h"
+#include "frontend/home.h"
 #include "game/screens.h"
 #include "platform/draw.h"
 #include "waves/dragon/dragon_load.h"
@@ -15,6 +16,7 @@ ScreenDef select_dragon_screen() {
   s.name = kSelectDragonScreen;
   s.layout = [](Placements& p) {
     p.add<DragonLoad>(0, 0);
+    p.add<Home>(90, 1180);  // the way back to the home screen (its kind 0)
     p.add<Backspace>(0, 0);
   };
   s.background = [](Draw& d) {
