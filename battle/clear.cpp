@@ -7,13 +7,14 @@
 
 #include "battle/clear_buttons.h"
 #include "battle/dialog_backdrop.h"
-#include "battle/kind_by_name.h"
 #include "battle/result_pictures.h"
 #include "frontend/backspace.h"
 #include "game/screens.h"
 #include "game/sounds.h"
 #include "platform/picture_book.h"
 #include "platform/world.h"
+#include "shop/point_menu.h"
+#include "shop/reward_ads.h"
 #include "state/game_access.h"
 
 namespace vm {
@@ -36,10 +37,7 @@ void play_voice(World& world, snd::HeroVoice situation) {
 }
 
 // The shop's Zek advert button, when it is live, holds the timed move back.
-bool reward_advert_live(const World& world) {
-  const KindInfo* k = kind_by_name("RewardAd");
-  return k && world.first(*k);
-}
+bool reward_advert_live(const World& world) { return world.exists<RewardAd>(); }
 
 bool stage_cleared(const GameState& gs, int stage) {
   return stage >= 1 && stage <= kStageCount && gs.stg[static_cast<std::size_t>(stage)] >= 1;
@@ -168,6 +166,7 @@ void ClearImg::on_create() {
 void ClearImg::on_update() {
   if (step < 50) step += 1;
   if (step != kButtonsAt) return;
+  world().create<PointMenu>(360, 750);
   world().create<ClearBtnMenu>(250, 655);
   if (game_state(*this).dragon_stage != 1) {
     world().create<ClearBtnRe>(360, 655);

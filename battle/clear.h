@@ -6,9 +6,9 @@
 // opening the result moves on by itself (the next stage after a won campaign stage, a retry
 // after a defeat) unless the shop's advert button holds it back.
 //
-// Built here so far: the opening, the outcome picture, the buttons, the battle reset and the
-// timed moves. The face, the voices and jingles, the story page with its advert, the stage-5
-// milestone and the shop button join with the battle display and front end.
+// Built here so far: the opening, the voices and jingles, the outcome picture, the buttons
+// and the shop button, the battle reset and the timed moves. The face, the story page with its
+// advert and the stage-5 milestone join with the rest of the result.
 #pragma once
 
 #include <memory>

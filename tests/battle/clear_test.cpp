@@ -7,6 +7,8 @@
 #include "battle/clear_buttons.h"
 #include "game/screens.h"
 #include "game/sounds.h"
+#include "shop/point_menu.h"
+#include "shop/reward_ads.h"
 #include "state/message.h"
 #include "tests/waves/stage_play.h"
 
@@ -59,6 +61,7 @@ TEST_F(ClearResult, TheOutcomePictureAndTheCampaignsThreeButtonsComeOnTime) {
     play(43);
     EXPECT_EQ(count_of(ClearBtnMenu::info()), 0);
     play();  // 89 frames after the opening
+    EXPECT_EQ(count_of(PointMenu::info()), 1);
     EXPECT_EQ(count_of(ClearBtnMenu::info()), 1);
     EXPECT_EQ(count_of(ClearBtnRe::info()), 1);
     EXPECT_EQ(count_of(ClearBtnNext::info()), 1);
@@ -119,6 +122,17 @@ TEST_F(ClearResult, AWinMovesOnByItselfAndADefeatRetries) {
   EXPECT_EQ(gs().stage_name, 8);  // a retry of the same stage
   EXPECT_FALSE(result_open());
   EXPECT_EQ(gs().clear, 0);
+}
+
+TEST_F(ClearResult, TheShopsAdvertButtonHoldsTheTimedMoveBackForGood) {
+  gs().stg[7] = 15;
+  open_result(7, 1);
+  play(100);
+  open_shop(world);  // from the result's shop button
+  ASSERT_TRUE(world.exists<RewardAd>());
+  play(400);
+  EXPECT_EQ(gs().stage_name, 7);
+  EXPECT_TRUE(result_open());
 }
 
 TEST_F(ClearResult, TheMenuButtonLeadsToTheSelectPageOfTheProgress) {

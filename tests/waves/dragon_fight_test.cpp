@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "battle/hpbody.h"
-#include "battle/kind_by_name.h"
 #include "battle/kobbin.h"
 #include "game/sounds.h"
 #include "tests/waves/hunt_play.h"

@@ -5,7 +5,6 @@
 
 #include <functional>
 
-#include "battle/kind_by_name.h"
 #include "platform/world.h"
 #include "tests/waves/stage_play.h"
 

@@ -25,6 +25,14 @@
 
 namespace vm::waves::testing {
 
+// A kind by its registered name (one registers at its first use, so one without a
+// registration has no members either): for kinds another part of the game owns.
+inline const KindInfo* kind_by_name(std::string_view name) {
+  for (const KindInfo* k : all_kinds())
+    if (k->name == name) return k;
+  return nullptr;
+}
+
 // The monster kind number of an entity of kind "MonN", or 0.
 inline int monster_kind_of(const Entity& e) {
   std::string_view name = e.kind_name();
