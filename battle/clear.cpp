@@ -8,7 +8,9 @@
 #include "battle/clear_buttons.h"
 #include "battle/dialog_backdrop.h"
 #include "battle/result_pictures.h"
+#include "frontend/ad.h"
 #include "frontend/backspace.h"
+#include "frontend/scene.h"
 #include "game/screens.h"
 #include "game/sounds.h"
 #include "platform/picture_book.h"
@@ -16,6 +18,7 @@
 #include "shop/point_menu.h"
 #include "shop/reward_ads.h"
 #include "state/game_access.h"
+#include "state/services_achievement_platform.h"
 
 namespace vm {
 namespace {
@@ -46,6 +49,32 @@ bool stage_cleared(const GameState& gs, int stage) {
 void refuse(World& world) {
   show_message(world, 14);
   play_sound(world, snd::kRefusal);
+}
+
+// 75 frames into a campaign result: a won tenth stage hands over to its chapter's story page
+// (with the interstitial), the won final stage to the ending; the first win of stage 5 posts
+// its milestone. The story page suspends the result for good.
+void story_step(World& world) {
+  GameState& gs = game_state(world);
+  const double s = gs.stage_name;
+  if (!std::isfinite(s)) return;
+  if (s >= 351) {
+    if (stage_cleared(gs, 351)) world.create<Scene>(360, 680)->page = 40;
+    return;
+  }
+  if (s < 1 || s != std::floor(s)) return;
+  const int stage = static_cast<int>(s);
+  if (stage % 10 == 0 && stage_cleared(gs, stage)) {
+    world.create<Ad>(360, 560);
+    world.create<Scene>(360, 680)->page = 3 + stage / 10;
+  }
+  const double progress = gs.stg[5];
+  if (stage == 5 && progress >= 1 && progress <= 15 && world.has_services()) {
+    Services& services = world.services();
+    if (!services.game_services().signed_in()) services.game_services().sign_in();
+    ServicesAchievementPlatform platform(services);
+    post_milestone(gs, platform, 5);
+  }
 }
 
 }  // namespace
@@ -124,6 +153,7 @@ void Clear::on_timer(int n) {
       break;
     }
     case kStoryTimer:
+      if (!in_hunt(gs)) story_step(world());
       battle_reset(gs);
       set_timer(kMoveTimer, kStoryToMove);
       break;

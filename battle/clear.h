@@ -6,9 +6,10 @@
 // opening the result moves on by itself (the next stage after a won campaign stage, a retry
 // after a defeat) unless the shop's advert button holds it back.
 //
-// Built here so far: the opening, the voices and jingles, the outcome picture, the buttons
-// and the shop button, the battle reset and the timed moves. The face, the story page with its
-// advert and the stage-5 milestone join with the rest of the result.
+// Built here so far: the opening, the voices and jingles, the outcome picture, the story
+// step (the chapter's story page with its advert, the ending, the stage-5 milestone), the
+// buttons and the shop button, the battle reset and the timed moves. The rising face joins
+// with the rest of the result.
 #pragma once
 
 #include <memory>
