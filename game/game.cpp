@@ -2,6 +2,7 @@
 
 #include "battle/monster_pictures.h"
 #include "game/screens.h"
+#include "game/sound_catalogue.h"
 #include "platform/demo_screen.h"
 #include "platform/demo_sounds.h"
 #include "platform/picture_book.h"
@@ -19,6 +20,7 @@ void register_books() {
   if (done) return;
   done = true;
   add_demo_sounds(SoundBook::game());
+  add_game_sounds(SoundBook::game());
   add_monster_pictures(PictureBook::game());
 }
 
