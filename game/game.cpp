@@ -1,6 +1,7 @@
 #include "game/game.h"
 
 #include "battle/monster_pictures.h"
+#include "game/monster_gallery_screen.h"
 #include "game/screens.h"
 #include "game/sound_catalogue.h"
 #include "platform/demo_screen.h"
@@ -32,6 +33,7 @@ GameHooks game_hooks() {
     add_game_screens(world);
     // Fixture screens for developers and tests, after the game's own order.
     add_demo_screen(world);
+    add_monster_gallery_screens(world);
     world.open_screen(first.empty() ? std::string(kLegalScreen) : first);
   };
   h.dump_state = [](World& world) { return dump(game_state(world)); };
