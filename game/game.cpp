@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include "battle/hero_pictures.h"
 #include "battle/monster_pictures.h"
 #include "game/monster_gallery_screen.h"
 #include "game/screens.h"
@@ -23,6 +24,9 @@ void register_books() {
   add_demo_sounds(SoundBook::game());
   add_game_sounds(SoundBook::game());
   add_monster_pictures(PictureBook::game());
+  add_hero_pictures(PictureBook::game());
+  add_ally_pictures(PictureBook::game());
+  add_skill_pictures(PictureBook::game());
 }
 
 GameHooks game_hooks() {

@@ -12,6 +12,7 @@
 #include "battle/kobbin.h"
 #include "battle/monster.h"
 #include "battle/monster_factory.h"
+#include "battle/mushroom.h"
 #include "battle/tower.h"
 #include "platform/picture_book.h"
 #include "tests/support/game_fixture.h"
@@ -96,6 +97,10 @@ class BattlefieldFixture : public GameFixture {
     K* s = world.create<K>(m.x, m.y);
     s->picture = &stand_in(w, h);
     return *s;
+  }
+  // Removes the spores a trap's removal releases, for cases about the trap hit alone.
+  void clear_spores() {
+    world.each<MushroomAdd>([](MushroomAdd& s) { s.destroy(); });
   }
   // Steps until `pred` holds, at most `limit` frames; answers the frames stepped.
   template <class Pred>
