@@ -2,6 +2,7 @@
 
 #include "battle/hero_pictures.h"
 #include "battle/monster_pictures.h"
+#include "game/hero_fixture_screen.h"
 #include "game/monster_gallery_screen.h"
 #include "game/screens.h"
 #include "game/sound_catalogue.h"
@@ -38,6 +39,7 @@ GameHooks game_hooks() {
     // Fixture screens for developers and tests, after the game's own order.
     add_demo_screen(world);
     add_monster_gallery_screens(world);
+    add_hero_fixture_screen(world);
     world.open_screen(first.empty() ? std::string(kLegalScreen) : first);
   };
   h.dump_state = [](World& world) { return dump(game_state(world)); };
