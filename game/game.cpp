@@ -2,8 +2,14 @@
 
 #include "battle/hero_pictures.h"
 #include "battle/monster_pictures.h"
+#include "frontend/quit_pictures.h"
+#include "frontend/select/progress_fixture_screen.h"
+#include "frontend/select/select_pictures.h"
 #include "game/hero_fixture_screen.h"
 #include "game/monster_gallery_screen.h"
+#include "frontend/front_pictures.h"
+#include "frontend/story_fixture_screen.h"
+#include "frontend/story_pictures.h"
 #include "game/screens.h"
 #include "game/sound_catalogue.h"
 #include "platform/demo_screen.h"
@@ -28,6 +34,10 @@ void register_books() {
   add_hero_pictures(PictureBook::game());
   add_ally_pictures(PictureBook::game());
   add_skill_pictures(PictureBook::game());
+  add_front_pictures(PictureBook::game());
+  add_story_pictures(PictureBook::game());
+  add_select_pictures(PictureBook::game());
+  add_quit_pictures(PictureBook::game());
 }
 
 GameHooks game_hooks() {
@@ -38,6 +48,8 @@ GameHooks game_hooks() {
     add_game_screens(world);
     // Fixture screens for developers and tests, after the game's own order.
     add_demo_screen(world);
+    add_story_fixture_screen(world);
+    add_progress_fixture_screen(world);
     add_monster_gallery_screens(world);
     add_hero_fixture_screen(world);
     world.open_screen(first.empty() ? std::string(kLegalScreen) : first);

@@ -88,6 +88,7 @@ class Recorder final : public Kind<Recorder> {
   void on_outside() override { note(tag + ".outside"); }
   void on_destroy() override { note(tag + ".destroy"); }
   void on_back_key() override { note(tag + ".back"); }
+  void on_key(char letter) override { note(tag + ".key." + std::string(1, letter)); }
 };
 
 // Touches Animals: logs the pair, optionally removes the other.
@@ -471,6 +472,21 @@ TEST_F(WorldTest, SuspendedEntityIsNotDrawnAndTakesNoInput) {
   EXPECT_TRUE(journal().empty());
 }
 
+TEST_F(WorldTest, ALetterKeyReachesEveryEntityButTheSuspended) {
+  world.create<Recorder>(100, 100);
+  Recorder* b = world.create<Recorder>(600, 600);
+  b->tag = "b";
+  Recorder* c = world.create<Recorder>(300, 300);
+  c->tag = "c";
+  world.suspend(*c);
+  world.push_input({InputEvent::Type::Key, 0, 0, 0, 'n'});
+  world.step();
+  std::vector<std::string> keys;
+  for (const std::string& line : journal())
+    if (line.find(".key.") != std::string::npos) keys.push_back(line);
+  EXPECT_EQ(keys, (std::vector<std::string>{"r.key.n", "b.key.n"}));
+}
+
 // ---------------------------------------------------------------- parents and queries
 
 TEST_F(WorldTest, QueriesThroughAParentReachEveryChildKindInCreationOrder) {
@@ -714,6 +730,29 @@ TEST_F(WorldTest, DrawsByDepthThenCreationOrderOncePerFrame) {
   EXPECT_EQ(a->depth, 5);  // the kind's depth
   world.step();
   EXPECT_EQ(journal(), (std::vector<std::string>{"b", "a", "c"}));
+}
+
+// The canvas keeps the last frame until the drawing phase (stills taken in a handler copy
+// it), so the drawing phase itself starts from black, before the screen's background.
+TEST(WorldDrawing, AFrameStartsFromBlackBeforeTheBackground) {
+  class Log final : public NullDraw {
+   public:
+    std::vector<std::string> calls;
+    void fill_rect(const Rect& r, Color c, double) override {
+      bool whole_black = r.x1 == 0 && r.y1 == 0 && r.x2 == 720 && r.y2 == 1280 && c == kBlack;
+      calls.push_back(whole_black ? "black" : "fill");
+    }
+    void circle(double, double, double, Color, double, bool, double) override { calls.push_back("background"); }
+  };
+  World world;
+  ScreenDef s;
+  s.name = "Blank";
+  s.background = [](Draw& d) { d.circle(10, 10, 5, kWhite); };
+  world.add_screen(std::move(s));
+  world.open_screen("Blank");
+  Log log;
+  world.step(&log);
+  EXPECT_EQ(log.calls, (std::vector<std::string>{"black", "background"}));
 }
 
 }  // namespace
