@@ -1,6 +1,6 @@
 // The allies' and the tower's pictures: Quessa in her nine skins with her bow, arrows and
 // splinters; Pelloc in his six skins, his bomb, its target mark and his three blasts; the
-// tower and its shot. Sizes and boxes: docs/hero_pictures.md.
+// tower and its shot. Sizes and boxes: docs/pictures.md.
 #include "battle/hero_pictures.h"
 
 #include <array>

@@ -1,6 +1,7 @@
-// The entities every battle screen (the campaign's Stage1Screen to Stage36Screen and the
-// hunt's DragonScreen) places for the hero's side, in their fixed order; the other
-// subsystems add theirs around it. The order and its reasons: docs/battle_screens.md.
+// What every battle screen holds besides its controller: the hero, his weapon, the battle
+// controls and the body line, then the back-key entity, placed in one fixed order
+// (docs/battle_screens.md). The chapter screens (Stage1Screen .. Stage36Screen) and the
+// hunt's DragonScreen place their controller first and then call place_battle_entities.
 #pragma once
 
 namespace vm {

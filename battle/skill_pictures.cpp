@@ -2,7 +2,7 @@
 // column and flash, the storm bolt, the slowing field, the portal with its glow and spawn
 // pulse, the Quorlling and its burst. Several are drawn many times their size (the field
 // 20 times), so they are soft shapes that scale up well. Sizes and boxes:
-// docs/hero_pictures.md.
+// docs/pictures.md.
 #include "battle/hero_pictures.h"
 
 #include <array>
