@@ -196,6 +196,16 @@ TEST_F(Skills, TheFieldSlowsEveryMonsterForThreeHundredFrames) {
   EXPECT_FALSE(audio().is_playing(snd::kFieldLoop));
 }
 
+TEST_F(Skills, LeavingTheBattleStopsTheFieldsLoop) {
+  open_battle([&] { gs().move = 1; gs().slow = 0; });
+  press(MaterialMove::kX, SkillButton::kY);
+  step();
+  ASSERT_TRUE(audio().is_playing(snd::kFieldLoop));
+  world.open_screen("TestField");  // the menu, a retry: the battle screen ends
+  step();
+  EXPECT_FALSE(audio().is_playing(snd::kFieldLoop));
+}
+
 TEST_F(Skills, ThePortalSendsThirteenQuorllingsAndClosesAfterTwelveHundredUpdates) {
   open_battle([&] { gs().quorl = 1; });
   step_to(10);
