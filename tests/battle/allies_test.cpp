@@ -165,7 +165,9 @@ TEST_F(Allies, QuessaSplintersBurstOnceFromLevel10WhateverTheContactOrder) {
     std::set<double> dirs;
     world.each<Chmp1QuessaBullet1>([&](Chmp1QuessaBullet1& s) { dirs.insert(s.direction); });
     EXPECT_EQ(static_cast<int>(dirs.size()), c.splinters);
-    if (c.splinters) EXPECT_EQ(dirs, (std::set<double>{30, 60, 90, 120, 150}));
+    if (c.splinters) {
+      EXPECT_EQ(dirs, (std::set<double>{30, 60, 90, 120, 150}));
+    }
   }
 }
 
