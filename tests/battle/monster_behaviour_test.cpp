@@ -219,6 +219,7 @@ TEST_F(MonsterBehaviour, TrapsAndTowerShotsSlowByTheirRules) {
       source_on<Mushroom>(m);
       step();
       EXPECT_DOUBLE_EQ(m.vspeed(), 0.3);
+      clear_spores();  // the trap's burst would slow it again
     }
     source_on<TowerBullet>(m);
     step();
@@ -252,6 +253,7 @@ TEST_F(MonsterBehaviour, ARangedMonsterSlowedWhileShootingWalksOnThenStopsAtItsN
   source_on<Mushroom>(m);
   step();
   EXPECT_DOUBLE_EQ(m.vspeed(), 0.3);
+  clear_spores();  // the trap's burst would slow it again
   step(20);
   EXPECT_DOUBLE_EQ(m.vspeed(), 1);  // walks on at its own speed
   step_until([&] { return m.adatk == 1; }, 100);
