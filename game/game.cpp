@@ -15,6 +15,8 @@
 #include "platform/picture_book.h"
 #include "platform/sound_book.h"
 #include "platform/world.h"
+#include "shop/shop_fixture_screens.h"
+#include "shop/shop_pictures.h"
 #include "state/game_access.h"
 #include "state/game_state.h"
 
@@ -33,6 +35,7 @@ void register_books() {
   add_story_pictures(PictureBook::game());
   add_select_pictures(PictureBook::game());
   add_quit_pictures(PictureBook::game());
+  add_shop_pictures(PictureBook::game());
 }
 
 GameHooks game_hooks() {
@@ -46,6 +49,7 @@ GameHooks game_hooks() {
     add_story_fixture_screen(world);
     add_progress_fixture_screen(world);
     add_monster_gallery_screens(world);
+    add_shop_fixture_screens(world);
     world.open_screen(first.empty() ? std::string(kLegalScreen) : first);
   };
   h.dump_state = [](World& world) { return dump(game_state(world)); };
