@@ -1,5 +1,5 @@
-// What every battle screen holds besides its controller: the hero, his weapon and body line,
-// the battle controls, the battle display and the back-key entity, placed in one fixed order
+// What every battle screen holds besides its controller: the hero, his weapon, the battle
+// controls and the body line, then the back-key entity, placed in one fixed order
 // (docs/battle_screens.md), and the field painted under them. The chapter screens
 // (Stage1Screen .. Stage36Screen) and the hunt's DragonScreen place their controller first
 // and then call place_battle_entities.
@@ -7,10 +7,10 @@
 
 #include <functional>
 
-#include "platform/draw.h"
-#include "platform/world.h"
-
 namespace vm {
+
+class Draw;
+class Placements;
 
 void place_battle_entities(Placements& p);
 

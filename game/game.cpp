@@ -1,6 +1,7 @@
 #include "game/game.h"
 
 #include "battle/battle_field_pictures.h"
+#include "battle/hero_pictures.h"
 #include "battle/monster_pictures.h"
 #include "battle/result_pictures.h"
 #include "frontend/front_pictures.h"
@@ -9,6 +10,7 @@
 #include "frontend/select/select_pictures.h"
 #include "frontend/story_fixture_screen.h"
 #include "frontend/story_pictures.h"
+#include "game/hero_fixture_screen.h"
 #include "game/monster_gallery_screen.h"
 #include "game/screens.h"
 #include "game/sound_catalogue.h"
@@ -35,6 +37,9 @@ void register_books() {
   add_demo_sounds(SoundBook::game());
   add_game_sounds(SoundBook::game());
   add_monster_pictures(PictureBook::game());
+  add_hero_pictures(PictureBook::game());
+  add_ally_pictures(PictureBook::game());
+  add_skill_pictures(PictureBook::game());
   add_battle_field_pictures(PictureBook::game());
   add_result_pictures(PictureBook::game());
   waves::add_stage_pictures(PictureBook::game());
@@ -57,6 +62,7 @@ GameHooks game_hooks() {
     add_progress_fixture_screen(world);
     add_monster_gallery_screens(world);
     add_shop_fixture_screens(world);
+    add_hero_fixture_screen(world);
     waves::add_stage_fixture_screens(world);
     world.open_screen(first.empty() ? std::string(kLegalScreen) : first);
   };

@@ -25,14 +25,6 @@
 
 namespace vm::waves::testing {
 
-// A kind by its registered name (one registers at its first use, so one without a
-// registration has no members either): for kinds another part of the game owns.
-inline const KindInfo* kind_by_name(std::string_view name) {
-  for (const KindInfo* k : all_kinds())
-    if (k->name == name) return k;
-  return nullptr;
-}
-
 // The monster kind number of an entity of kind "MonN", or 0.
 inline int monster_kind_of(const Entity& e) {
   std::string_view name = e.kind_name();
@@ -89,9 +81,17 @@ class StageFixture : public GameFixture {
   int frame_of_play() const { return controller() ? controller()->step : -1; }
   bool result_open() const { return !world.members(Clear::info()).empty(); }
 
+  // While on, the hero neither falls nor lets the nexus fall: for tests of the spawn rows,
+  // which must run through the whole window whatever the monsters do at the line.
+  void hold_the_line(bool on = true) { m_hold = on; }
+
   // One frame, logging the monsters that appeared in it.
   void play(int frames = 1) {
     for (int i = 0; i < frames; ++i) {
+      if (m_hold) {
+        gs().kb_hp = gs().kb_hpmax;
+        gs().nexus = gs().nexus_max;
+      }
       step();
       log_new();
     }
@@ -154,6 +154,7 @@ class StageFixture : public GameFixture {
   std::vector<Seen> m_seen;
   std::map<std::uint64_t, bool> m_known;
   mutable Handle m_controller;
+  bool m_hold = false;
 };
 
 }  // namespace vm::waves::testing
