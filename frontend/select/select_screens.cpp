@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frontend/backspace.h"
+#include "frontend/rank.h"
 #include "frontend/select/page_arrows.h"
 #include "frontend/select/select_layout.h"
 #include "frontend/select/select_pictures.h"
@@ -17,27 +18,31 @@ namespace sl = select_layout;
 
 namespace {
 
-std::string page_title(int page) {
-  if (page == 8) return "FINAL STAGE";
+// The title's two lines: what the page holds, and its numbers.
+std::string page_kind(int page) { return page == 8 ? "FINAL STAGE" : "CHAPTERS"; }
+std::string page_numbers(int page) {
+  if (page == 8) return "351";
   int first = 5 * (page - 1) + 1;
-  return "CHAPTERS " + std::to_string(first) + " - " + std::to_string(first + 4);
+  return std::to_string(first) + " - " + std::to_string(first + 4);
 }
 
 void draw_backdrop(Draw& d, int page) {
   const PageTheme& t = page_theme(page);
   d.gradient_rect({0, 0, 720, 1280}, t.backdrop_top, t.backdrop_bottom);
-  // The top bar: the page's title and where it stands among the eight.
-  d.gradient_rect({0, 0, 720, 138}, paint::shade(t.backdrop_top, 0.55),
-                  paint::shade(t.backdrop_top, 0.8));
-  d.fill_rect({0, 136, 720, 139}, paint::shade(t.sky_bottom, 0.8), 0.6);
-  TextStyle title = paint::label_style(FontRole::Headline, {255, 236, 170, 255});
-  title.size = 36;
-  title.gradient_to = Color{236, 180, 80, 255};
-  d.text(360, 58, page_title(page), title);
+  // The top bar: the rank bar on the left, the page's title and where it stands among the
+  // eight, the arrows on the right.
+  const double bottom = sl::kTopBarBottom;
+  d.gradient_rect({0, 0, 720, bottom}, paint::shade(t.backdrop_top, 0.55), paint::shade(t.backdrop_top, 0.8));
+  d.fill_rect({0, bottom - 2, 720, bottom + 1}, paint::shade(t.sky_bottom, 0.8), 0.6);
+  TextStyle kind = paint::label_style(FontRole::Small, {236, 226, 190, 255}, HAlign::Center, VAlign::Top);
+  d.text(sl::kTitleX, 12, page_kind(page), kind);
+  TextStyle numbers = paint::label_style(FontRole::Headline, {255, 236, 170, 255}, HAlign::Center, VAlign::Top);
+  numbers.gradient_to = Color{236, 180, 80, 255};
+  d.text(sl::kTitleX, 40, page_numbers(page), numbers);
   for (int i = 1; i <= 8; ++i) {
-    double x = 360 + (i - 4.5) * 26;
-    if (i == page) d.circle(x, 108, 8, {255, 214, 90, 255});
-    else d.circle(x, 108, 6, {255, 255, 255, 255}, 0.35);
+    double x = sl::kTitleX + (i - 4.5) * 18;
+    if (i == page) d.circle(x, 112, 6, {255, 214, 90, 255});
+    else d.circle(x, 112, 4, {255, 255, 255, 255}, 0.35);
   }
 }
 
@@ -53,6 +58,7 @@ ScreenDef stage_select_screen(int page) {
   s.name = stage_select_screen_name(page);
   s.layout = [page](Placements& p) {
     p.add<Backspace>(0, 0);
+    p.add<Rank>(sl::kRankPoint.x, sl::kRankPoint.y);
     switch (page) {
       case 1: place_builder<StageBtnLoad>(p); break;
       case 2: place_builder<StageBtnLoad2>(p); break;

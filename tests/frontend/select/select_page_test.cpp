@@ -3,8 +3,10 @@
 
 #include "game/sounds.h"
 #include "frontend/quit_dialog.h"
+#include "frontend/rank.h"
 #include "frontend/select/illust.h"
 #include "frontend/select/illust_devil.h"
+#include "frontend/select/page_arrows.h"
 #include "frontend/select/stage_btn_load.h"
 #include "tests/frontend/select/select_fixture.h"
 
@@ -154,6 +156,29 @@ TEST_F(SelectPage, TheBackKeyOpensTheQuitDialogOnEveryPage) {
     EXPECT_FALSE(world.exists<Gameend>()) << page;
     EXPECT_EQ(world.count<StageButton>(), buttons) << page;
     EXPECT_EQ(world.screen(), stage_select_screen_name(page));
+  }
+}
+
+TEST_F(SelectPage, EveryPageHoldsTheRankBarAndOpeningOneStopsTheBattleMusic) {
+  clear_through(50);
+  for (int page = 1; page <= 8; ++page) {
+    // A story page or the stage result leaves a battle for a select page with its music on.
+    audio().play(snd::kBattleMusic, true);
+    open_page(page);
+    EXPECT_FALSE(audio().is_playing(snd::kBattleMusic)) << page;
+    ASSERT_EQ(world.count<Rank>(), 1) << page;
+    EXPECT_EQ(world.first<Rank>()->frame_index(), 2) << page;
+    // The bar's texts stand at x 160 to about 340 in the top bar; the arrows keep clear of
+    // them and of the emblem.
+    const Rect texts{150, 40, 340, 140};
+    const Rect emblem = world.first<Rank>()->outline();
+    world.each<GuardedButton>([&](GuardedButton& b) {
+      if (!b.is<Pre>() && !b.is<Next>()) return;
+      Rect r = b.outline();
+      EXPECT_FALSE(r.overlaps(texts)) << page;
+      EXPECT_FALSE(r.overlaps(emblem)) << page;
+      EXPECT_LE(r.y2, 150) << "above the first row: " << page;
+    });
   }
 }
 
