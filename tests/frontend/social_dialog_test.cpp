@@ -87,7 +87,14 @@ TEST_F(SocialDialogTest, ATakenBonusIsNeverGrantedAgainThroughRestartsAndRestore
   EXPECT_EQ(gs().zek, 5) << "the balance is the backup's";
   home();
   tap(kSocialX, kTopY);
-  EXPECT_TRUE(canvas.contains("좋아요~ 감사합니다!"));
+  const test::RecordingDraw::Text* thanks = canvas.find(
+      "좋아요~ 감사합니다!#  #페이스북에서 새로운 소식을 확인하세요#  #  #오류 및 기타 의견 남겨 주시면#업데이트 때 "
+      "반영할게요~");
+  ASSERT_NE(thanks, nullptr);
+  EXPECT_EQ(thanks->x, 360);
+  EXPECT_EQ(thanks->y, 500);
+  EXPECT_EQ(thanks->style.color, (Color{160, 155, 140, 255}));
+  EXPECT_FALSE(canvas.contains("Zek 10개를 드립니다")) << "no offer once the bonus is taken";
   tap(kYesX, kButtonsY);
   EXPECT_EQ(services.device().last_url(), services.settings().text("social_url")) << "the page still opens";
   step(90);

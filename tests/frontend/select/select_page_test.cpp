@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/sounds.h"
+#include "frontend/final_boss.h"
 #include "frontend/quit_dialog.h"
 #include "frontend/rank.h"
 #include "frontend/select/illust.h"
@@ -120,12 +121,32 @@ TEST_F(SelectPage, PageEightPlacesTheFinalStageEntryWhateverTheProgress) {
   EXPECT_EQ(world.count<StageButton>() + world.count<Illust>(), 0);
 }
 
-// Texts drawn in a frame.
+// Texts drawn in a frame, with where and how.
 class TextLog final : public NullDraw {
  public:
-  std::vector<std::string> texts;
-  void text(double, double, std::string_view s, const TextStyle&) override { texts.emplace_back(s); }
-  bool has(const std::string& s) const { return std::find(texts.begin(), texts.end(), s) != texts.end(); }
+  struct Drawn {
+    std::string text;
+    double x, y;
+    TextStyle style;
+  };
+  struct Box {
+    Rect r;
+    Color c;
+  };
+  std::vector<Drawn> drawn;
+  std::vector<Box> boxes;
+  void text(double x, double y, std::string_view s, const TextStyle& st) override {
+    drawn.push_back({std::string(s), x, y, st});
+  }
+  void fill_rect(const Rect& r, Color c, double) override { boxes.push_back({r, c}); }
+  bool has(const std::string& s) const {
+    return std::any_of(drawn.begin(), drawn.end(), [&](const Drawn& d) { return d.text == s; });
+  }
+  const Drawn* at(const std::string& s) const {
+    for (const Drawn& d : drawn)
+      if (d.text == s) return &d;
+    return nullptr;
+  }
 };
 
 TEST_F(SelectPage, PageEightShowsTheFinalStageLevelAsAWholeNumber) {
@@ -141,6 +162,44 @@ TEST_F(SelectPage, PageEightShowsTheFinalStageLevelAsAWholeNumber) {
     for (const char* label : {"Kobbin", "Quessa", "Pelloc", "Tower", "Critical", "ATK", "SPL", "HP"})
       EXPECT_TRUE(log.has(label)) << label;
   }
+}
+
+TEST_F(SelectPage, PageEightPlacesEachTextWithItsColourAndFont) {
+  gs().devil = 4;
+  open_page(8);
+  TextLog log;
+  world.step(&log);
+  const Color gold{174, 147, 83, 255}, pale{250, 240, 100, 255}, grey{160, 155, 140, 255};
+  const std::string boss(kFinalBossName);
+  struct Line {
+    std::string text;
+    double x, y;
+    Color colour;
+    FontRole font;
+  } lines[] = {
+      {"Stop " + boss + " before Vellmarch falls!", 360, 430, pale, FontRole::Small},
+      {boss + " Lv.4", 360, 460, pale, FontRole::Small},
+      {"Upgrade your champions and items to exceed your maximum level! ", 360, 775, grey, FontRole::Small},
+      {"Kobbin", 144, 915, grey, FontRole::Small},    {"Quessa", 288, 915, grey, FontRole::Small},
+      {"Pelloc", 432, 915, grey, FontRole::Small},    {"Tower", 576, 915, grey, FontRole::Small},
+      {"Critical", 144, 1055, grey, FontRole::Small}, {"ATK", 288, 1055, grey, FontRole::Small},
+      {"SPL", 432, 1055, grey, FontRole::Small},      {"HP", 576, 1055, grey, FontRole::Small},
+      {boss, 360, 550, gold, FontRole::Headline},
+      {"4", 360, 620, gold, FontRole::Large},
+  };
+  for (const Line& l : lines) {
+    const TextLog::Drawn* d = log.at(l.text);
+    ASSERT_NE(d, nullptr) << l.text;
+    EXPECT_EQ(d->x, l.x) << l.text;
+    EXPECT_EQ(d->y, l.y) << l.text;
+    EXPECT_EQ(d->style.color, l.colour) << l.text;
+    EXPECT_EQ(d->style.font, l.font) << l.text;
+    EXPECT_EQ(d->style.halign, HAlign::Center) << l.text;
+  }
+  bool frame = false;
+  for (const TextLog::Box& b : log.boxes)
+    frame |= b.r.x1 == 37 && b.r.y1 == 147 && b.r.x2 == 683 && b.r.y2 == 498 && b.c == gold;
+  EXPECT_TRUE(frame) << "the frame around the final stage's picture";
 }
 
 TEST_F(SelectPage, TheBackKeyOpensTheQuitDialogOnEveryPage) {
