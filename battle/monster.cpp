@@ -179,11 +179,12 @@ void Monster::on_draw(Draw& draw) {
   draw.health_bar({r.x1, r.y1 - 30, r.x2, r.y1 - 20}, fill, {255, 0, 0, 255}, {0, 128, 0, 255}, kBlack,
                   std::nullopt);
   if (picture) {
-    // The shadow spans the creature's outline and lies under its feet: the picture's origin
-    // is its middle, so the origin offset reaches down to the bottom of the frame.
-    const double sy = std::abs(yscale);
-    draw.sprite(PictureBook::game().get("shadow"), 0, x, y + picture->origin_y * sy - 15,
-                r.width() / 100, r.height() / 100, 0, kWhite, 0.5);
+    // The shadow picture is 100 px square, so it spans the whole drawn frame; it lies 15 px
+    // above the frame's own origin offset below the monster's place (its feet at scale 1).
+    const double drawn_w = picture->width * std::abs(xscale);
+    const double drawn_h = picture->height * std::abs(yscale);
+    draw.sprite(PictureBook::game().get("shadow"), 0, x, y + picture->origin_y - 15, drawn_w / 100,
+                drawn_h / 100, 0, kWhite, 0.5);
   }
   draw_self(draw);
 }
