@@ -11,6 +11,7 @@
 #include "game/screens.h"
 #include "platform/draw.h"
 #include "platform/paint_kit.h"
+#include "shop/point_menu.h"
 
 namespace vm {
 
@@ -18,31 +19,27 @@ namespace sl = select_layout;
 
 namespace {
 
-// The title's two lines: what the page holds, and its numbers.
-std::string page_kind(int page) { return page == 8 ? "FINAL STAGE" : "CHAPTERS"; }
-std::string page_numbers(int page) {
-  if (page == 8) return "351";
+std::string page_title(int page) {
+  if (page == 8) return "FINAL STAGE";
   int first = 5 * (page - 1) + 1;
-  return std::to_string(first) + " - " + std::to_string(first + 4);
+  return "CHAPTERS " + std::to_string(first) + " - " + std::to_string(first + 4);
 }
 
 void draw_backdrop(Draw& d, int page) {
   const PageTheme& t = page_theme(page);
   d.gradient_rect({0, 0, 720, 1280}, t.backdrop_top, t.backdrop_bottom);
-  // The top bar: the rank bar on the left, the page's title and where it stands among the
-  // eight, the arrows on the right.
+  // The top bar: the rank bar on the left, the shop button with the page's title under it,
+  // the arrows with the page's place among the eight under them.
   const double bottom = sl::kTopBarBottom;
   d.gradient_rect({0, 0, 720, bottom}, paint::shade(t.backdrop_top, 0.55), paint::shade(t.backdrop_top, 0.8));
   d.fill_rect({0, bottom - 2, 720, bottom + 1}, paint::shade(t.sky_bottom, 0.8), 0.6);
-  TextStyle kind = paint::label_style(FontRole::Small, {236, 226, 190, 255}, HAlign::Center, VAlign::Top);
-  d.text(sl::kTitleX, 12, page_kind(page), kind);
-  TextStyle numbers = paint::label_style(FontRole::Headline, {255, 236, 170, 255}, HAlign::Center, VAlign::Top);
-  numbers.gradient_to = Color{236, 180, 80, 255};
-  d.text(sl::kTitleX, 40, page_numbers(page), numbers);
+  TextStyle title = paint::label_style(FontRole::Small, {255, 236, 170, 255}, HAlign::Center, VAlign::Top);
+  title.gradient_to = Color{236, 180, 80, 255};
+  d.text(sl::kTitlePoint.x, sl::kTitlePoint.y, page_title(page), title);
   for (int i = 1; i <= 8; ++i) {
-    double x = sl::kTitleX + (i - 4.5) * 18;
-    if (i == page) d.circle(x, 112, 6, {255, 214, 90, 255});
-    else d.circle(x, 112, 4, {255, 255, 255, 255}, 0.35);
+    double x = sl::kDotsPoint.x + (i - 4.5) * 12;
+    if (i == page) d.circle(x, sl::kDotsPoint.y, 5, {255, 214, 90, 255});
+    else d.circle(x, sl::kDotsPoint.y, 3, {255, 255, 255, 255}, 0.35);
   }
 }
 
@@ -69,6 +66,7 @@ ScreenDef stage_select_screen(int page) {
       case 7: place_builder<StageBtnLoad7>(p); break;
       default: place_builder<StageBtnLoad8>(p); break;
     }
+    p.add<PointMenu>(sl::kShopPoint.x, sl::kShopPoint.y);
     p.add<Pre>(sl::kPrePoint.x, sl::kPrePoint.y);
     if (page < 8) p.add<Next>(sl::kNextPoint.x, sl::kNextPoint.y);
   };

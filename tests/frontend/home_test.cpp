@@ -10,7 +10,12 @@
 #include "frontend/home.h"
 #include "frontend/home_load.h"
 #include "frontend/social_dialog.h"
+#include "frontend/quit_dialog.h"
+#include "frontend/rank.h"
 #include "frontend/story.h"
+#include "shop/exit_shop.h"
+#include "shop/point_menu.h"
+#include "shop/shop_tabs.h"
 #include "tests/frontend/front_fixture.h"
 
 namespace vm {
@@ -149,6 +154,30 @@ TEST_F(HomeTest, TheHelpPanelReadsItsFiveSections) {
   EXPECT_EQ(title->x, 360);
   EXPECT_EQ(title->y, 220);
   EXPECT_TRUE(drawn_at(services.settings().text("help_contact"), 360, 840, {174, 147, 83, 255}));
+}
+
+TEST_F(HomeTest, TheShopButtonOpensTheShopAndTheBackKeyWaitsForItToClose) {
+  home();
+  ASSERT_EQ(world.count<PointMenu>(), 1);
+  const PointMenu* shop = world.first<PointMenu>();
+  ASSERT_NE(shop, nullptr);
+  Rect r = shop->outline();
+  EXPECT_FALSE(r.overlaps({150, 40, 340, 140})) << "clear of the rank bar's texts";
+  world.each<Home>([&](Home& h) { EXPECT_FALSE(r.overlaps(h.outline())) << h.face; });
+  world.each<Enter1>([&](Enter1& e) { EXPECT_FALSE(r.overlaps(e.outline())) << e.face; });
+  tap(shop->x, shop->y);
+  ASSERT_TRUE(world.exists<Shop1>());
+  EXPECT_EQ(world.count<Home>() + world.count<Enter1>(), 0) << "the shop covers the home screen's buttons";
+  back();
+  step();
+  EXPECT_FALSE(world.exists<Gameend>());
+  const ExitShop* close = world.first<ExitShop>();
+  ASSERT_NE(close, nullptr);
+  tap(close->x, close->y);
+  EXPECT_EQ(world.count<Home>(), 7);
+  back();
+  step();
+  EXPECT_TRUE(world.exists<Gameend>());
 }
 
 TEST_F(HomeTest, AllyAndTowerPanelsKeepTheirBandsAndShowTheirSkins) {

@@ -9,6 +9,10 @@
 #include "frontend/select/illust_devil.h"
 #include "frontend/select/page_arrows.h"
 #include "frontend/select/stage_btn_load.h"
+#include "shop/exit_shop.h"
+#include "shop/level_caps.h"
+#include "shop/point_menu.h"
+#include "shop/shop_tabs.h"
 #include "tests/frontend/select/select_fixture.h"
 
 namespace vm {
@@ -239,6 +243,57 @@ TEST_F(SelectPage, EveryPageHoldsTheRankBarAndOpeningOneStopsTheBattleMusic) {
       EXPECT_LE(r.y2, 150) << "above the first row: " << page;
     });
   }
+}
+
+TEST_F(SelectPage, EveryPageHoldsTheShopButtonInTheTopBar) {
+  clear_through(0);
+  const Rect texts{150, 40, 340, 140};  // the rank bar's
+  for (int page = 1; page <= 8; ++page) {
+    open_page(page);
+    ASSERT_EQ(world.count<PointMenu>(), 1) << page;
+    Rect shop = world.first<PointMenu>()->outline();
+    EXPECT_FALSE(shop.overlaps(texts)) << page;
+    EXPECT_FALSE(shop.overlaps(world.first<Rank>()->outline())) << page;
+    EXPECT_FALSE(shop.overlaps(world.first<Pre>()->outline())) << page;
+    if (page < 8) {
+      EXPECT_FALSE(shop.overlaps(world.first<Next>()->outline())) << page;
+    }
+    EXPECT_LE(shop.y2, 150) << "above the first row: " << page;
+  }
+}
+
+TEST_F(SelectPage, TheShopOpensOverAPageAndHoldsTheBackKeyUntilItCloses) {
+  clear_through(60);
+  open_page(2);
+  int buttons = world.count<StageButton>();
+  const PointMenu* shop = world.first<PointMenu>();
+  ASSERT_NE(shop, nullptr);
+  tap(shop->x, shop->y);
+  ASSERT_TRUE(world.exists<Shop1>());
+  EXPECT_EQ(world.count<StageButton>(), 0) << "the shop covers the page's buttons";
+  EXPECT_EQ(world.count<Illust>(), 0);
+  back();
+  step();
+  EXPECT_FALSE(world.exists<Gameend>()) << "the back key waits while the shop is open";
+  const ExitShop* close = world.first<ExitShop>();
+  ASSERT_NE(close, nullptr);
+  tap(close->x, close->y);
+  EXPECT_FALSE(world.exists<Shop1>());
+  EXPECT_EQ(world.count<StageButton>(), buttons);
+  back();
+  step();
+  EXPECT_TRUE(world.exists<Gameend>()) << "with the shop closed the back key opens the quit dialog";
+}
+
+TEST_F(SelectPage, PageEightCarriesTheEightLevelCapButtonsUnderTheirLabels) {
+  clear_through(0);
+  open_page(8);
+  ASSERT_EQ(world.count<Fire>(), 8);
+  std::vector<std::array<double, 3>> got;
+  world.each<Fire>([&](Fire& f) { got.push_back({f.x, f.y, static_cast<double>(f.face)}); });
+  std::vector<std::array<double, 3>> want;
+  for (int i = 0; i < 8; ++i) want.push_back({144 + 144.0 * (i % 4), i < 4 ? 860.0 : 1000.0, 13.0 + i});
+  EXPECT_EQ(got, want);
 }
 
 // ---- covers ----
