@@ -296,6 +296,23 @@ TEST_F(SelectPage, PageEightCarriesTheEightLevelCapButtonsUnderTheirLabels) {
   EXPECT_EQ(got, want);
 }
 
+TEST_F(SelectPage, TheBackKeyWaitsWhileTheLevelCapDialogIsOpen) {
+  clear_through(0);
+  open_page(8);
+  tap(144, 860);  // the hero's cap
+  ASSERT_TRUE(world.exists<QuesFire>());
+  back();
+  step();
+  EXPECT_FALSE(world.exists<Gameend>());
+  const FireNo* no = world.first<FireNo>();
+  ASSERT_NE(no, nullptr);
+  tap(no->x, no->y);
+  ASSERT_FALSE(world.exists<QuesFire>());
+  back();
+  step();
+  EXPECT_TRUE(world.exists<Gameend>());
+}
+
 // ---- covers ----
 
 TEST_F(SelectPage, PressingACoverHidesEveryButtonOfThePageUntilTheTouchEnds) {
