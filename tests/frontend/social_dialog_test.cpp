@@ -8,7 +8,9 @@
 #include "frontend/home.h"
 #include "frontend/home_load.h"
 #include "frontend/quit_dialog.h"
+#include "frontend/monster_looks.h"
 #include "frontend/quit_pictures.h"
+#include "state/monster_table.h"
 #include "platform/ini_store.h"
 #include "state/backup.h"
 #include "tests/frontend/front_fixture.h"
@@ -156,8 +158,16 @@ TEST_F(SocialDialogTest, TheStoreQuestionHasItsOwnFlagAndThanks) {
   const int chapter = world.first<HomeYes>()->chapter;
   EXPECT_GE(chapter, 1);
   EXPECT_LE(chapter, 35);
+  // The monster drawn is that chapter's, the quit dialog's picture of it, and it stays.
+  const std::string monster = monster1(chapter_monster(chapter)).idle;
+  const test::RecordingDraw::Sprite* drawn = canvas.sprite_of(monster);
+  ASSERT_NE(drawn, nullptr) << monster;
+  const double x = drawn->x, y = drawn->y;
   step(20);
-  EXPECT_EQ(world.first<HomeYes>()->chapter, chapter) << "one monster for the button's life";
+  drawn = canvas.sprite_of(monster);
+  ASSERT_NE(drawn, nullptr) << "one monster for the button's life";
+  EXPECT_EQ(drawn->x, x);
+  EXPECT_EQ(drawn->y, y);
 }
 
 }  // namespace
