@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "battle/bullet_sys.h"
+#include "battle/ground_shadow.h"
 #include "battle/chmp1_quessa.h"
 #include "battle/hpbody.h"
 #include "battle/kobbin.h"
@@ -178,14 +179,7 @@ void Monster::on_draw(Draw& draw) {
   const double fill = monhpmax > 0 ? monhp / monhpmax : 0;
   draw.health_bar({r.x1, r.y1 - 30, r.x2, r.y1 - 20}, fill, {255, 0, 0, 255}, {0, 128, 0, 255}, kBlack,
                   std::nullopt);
-  if (picture) {
-    // The shadow picture is 100 px square, so it spans the whole drawn frame; it lies 15 px
-    // above the frame's own origin offset below the monster's place (its feet at scale 1).
-    const double drawn_w = picture->width * std::abs(xscale);
-    const double drawn_h = picture->height * std::abs(yscale);
-    draw.sprite(PictureBook::game().get("shadow"), 0, x, y + picture->origin_y - 15, drawn_w / 100,
-                drawn_h / 100, 0, kWhite, 0.5);
-  }
+  draw_ground_shadow(draw, *this, 15, 0.5);
   draw_self(draw);
 }
 
