@@ -6,6 +6,7 @@
 #include "frontend/rank.h"
 #include "game/screens.h"
 #include "platform/draw.h"
+#include "shop/point_menu.h"
 
 namespace vm {
 
@@ -17,6 +18,8 @@ ScreenDef home_screen() {
     p.add<Rank>(80, 90);
     p.add<Home>(560, 90, [](Home& h) { h.set_face(Home::kSocial); });
     p.add<Home>(660, 90, [](Home& h) { h.set_face(Home::kStore); });
+    // The shop between the menu's captions and the two entries, on the screen's axis.
+    p.add<PointMenu>(360, 890);
     p.add<Backspace>(0, 0);
   };
   s.background = [](Draw& d) {

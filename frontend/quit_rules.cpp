@@ -4,6 +4,7 @@
 
 #include "game/screens.h"
 #include "platform/world.h"
+#include "shop/shop_cover.h"
 
 namespace vm {
 
@@ -13,12 +14,11 @@ bool is_chapter_battle_screen(std::string_view screen) {
   return false;
 }
 
-bool back_key_held(World& /*w*/) {
-  // Held while a member of any of these exists: Shop1 (the shop is open; each shop dialog
-  // suspends it, and then its own Yes or OK stands for the shop), YesPos, YesSpell, YesZek,
-  // YesMate, Yes, YesQuessa, YesPelloc, ResetYes, MateOk, and FireYes (the level-cap
-  // dialog). None of those kinds is in the game yet.
-  return false;
+bool back_key_held(World& w) {
+  // The shop knows which of its kinds stand for an open shop, shop dialog or level-cap
+  // dialog. A rewarded advert that is awaited needs no test here: the advert button
+  // suspends the back-key entity itself, which then hears no key at all.
+  return shop_holds_back_key(w);
 }
 
 void close_over_battle(World& /*w*/, const QuitClose& /*close*/) {

@@ -1,12 +1,16 @@
 #include "game/game.h"
 
+#include "battle/battle_field_pictures.h"
+#include "battle/hero_pictures.h"
 #include "battle/monster_pictures.h"
+#include "battle/result_pictures.h"
 #include "frontend/front_pictures.h"
 #include "frontend/quit_pictures.h"
 #include "frontend/select/progress_fixture_screen.h"
 #include "frontend/select/select_pictures.h"
 #include "frontend/story_fixture_screen.h"
 #include "frontend/story_pictures.h"
+#include "game/hero_fixture_screen.h"
 #include "game/monster_gallery_screen.h"
 #include "game/screens.h"
 #include "game/sound_catalogue.h"
@@ -19,6 +23,8 @@
 #include "shop/shop_pictures.h"
 #include "state/game_access.h"
 #include "state/game_state.h"
+#include "waves/stage_fixture_screens.h"
+#include "waves/stage_pictures.h"
 
 namespace vm {
 
@@ -31,6 +37,12 @@ void register_books() {
   add_demo_sounds(SoundBook::game());
   add_game_sounds(SoundBook::game());
   add_monster_pictures(PictureBook::game());
+  add_hero_pictures(PictureBook::game());
+  add_ally_pictures(PictureBook::game());
+  add_skill_pictures(PictureBook::game());
+  add_battle_field_pictures(PictureBook::game());
+  add_result_pictures(PictureBook::game());
+  waves::add_stage_pictures(PictureBook::game());
   add_front_pictures(PictureBook::game());
   add_story_pictures(PictureBook::game());
   add_select_pictures(PictureBook::game());
@@ -50,6 +62,8 @@ GameHooks game_hooks() {
     add_progress_fixture_screen(world);
     add_monster_gallery_screens(world);
     add_shop_fixture_screens(world);
+    add_hero_fixture_screen(world);
+    waves::add_stage_fixture_screens(world);
     world.open_screen(first.empty() ? std::string(kLegalScreen) : first);
   };
   h.dump_state = [](World& world) { return dump(game_state(world)); };

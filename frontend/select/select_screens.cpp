@@ -3,6 +3,8 @@
 #include <string>
 
 #include "frontend/backspace.h"
+#include "frontend/home.h"
+#include "frontend/rank.h"
 #include "frontend/select/page_arrows.h"
 #include "frontend/select/select_layout.h"
 #include "frontend/select/select_pictures.h"
@@ -10,6 +12,7 @@
 #include "game/screens.h"
 #include "platform/draw.h"
 #include "platform/paint_kit.h"
+#include "shop/point_menu.h"
 
 namespace vm {
 
@@ -31,14 +34,9 @@ void draw_backdrop(Draw& d, int page) {
                   paint::shade(t.backdrop_top, 0.8));
   d.fill_rect({0, 136, 720, 139}, paint::shade(t.sky_bottom, 0.8), 0.6);
   TextStyle title = paint::label_style(FontRole::Headline, {255, 236, 170, 255});
-  title.size = 36;
+  title.size = 26;
   title.gradient_to = Color{236, 180, 80, 255};
-  d.text(360, 58, page_title(page), title);
-  for (int i = 1; i <= 8; ++i) {
-    double x = 360 + (i - 4.5) * 26;
-    if (i == page) d.circle(x, 108, 8, {255, 214, 90, 255});
-    else d.circle(x, 108, 6, {255, 255, 255, 255}, 0.35);
-  }
+  d.text(sl::kTitlePoint.x, sl::kTitlePoint.y, page_title(page), title);
 }
 
 template <class Builder>
@@ -63,8 +61,18 @@ ScreenDef stage_select_screen(int page) {
       case 7: place_builder<StageBtnLoad7>(p); break;
       default: place_builder<StageBtnLoad8>(p); break;
     }
-    p.add<Pre>(sl::kPrePoint.x, sl::kPrePoint.y);
-    if (page < 8) p.add<Next>(sl::kNextPoint.x, sl::kNextPoint.y);
+    p.add<Rank>(sl::kRankPoint.x, sl::kRankPoint.y);
+    p.add<Home>(sl::kHomePoint.x, sl::kHomePoint.y, [](Home& h) {
+      h.set_face(Home::kHome);
+      h.xscale = h.yscale = sl::kHomeScale;
+    });
+    p.add<PointMenu>(sl::kShopPoint.x, sl::kShopPoint.y);
+    p.add<Pre>(sl::kPrePoint.x, sl::kPrePoint.y, [](Pre& a) {
+      a.xscale = -sl::kArrowScale;  // mirrored
+      a.yscale = sl::kArrowScale;
+    });
+    if (page < 8)
+      p.add<Next>(sl::kNextPoint.x, sl::kNextPoint.y, [](Next& a) { a.xscale = a.yscale = sl::kArrowScale; });
   };
   s.background = [page](Draw& d) { draw_backdrop(d, page); };
   return s;
