@@ -1,5 +1,6 @@
-// Saves under faults, at the level of the running game: a write that fails at each step of
-// the ini store's atomic write, a full disk and a read-only save folder. For each, the files
+// Saves under faults, at the level of the running game (the quit dialog on a select page,
+// the hero's timed saves in a running battle): a write that fails at each step of the ini
+// store's atomic write, a full disk and a read-only save folder. For each, the files
 // on disk before the save stay byte for byte as they were, no temp file is left, the game
 // runs on, the failure is logged once per file, and the next save that can reach the disk
 // writes complete files that load back to the record.
@@ -17,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/kobbin.h"
+#include "battle/monster.h"
 #include "frontend/quit_dialog.h"
 #include "frontend/select/stage_buttons.h"
 #include "game/screens.h"
@@ -193,6 +196,60 @@ TEST_P(SaveFaults, TheQuitDialogsSaveOnASelectPage) {
     EXPECT_EQ(static_cast<int>(test::file_keys(files().path(f)).size()), key_count(f));
 }
 
+// The hero writes the currency file on frame 90 of the battle and the materials file on
+// frame 120, then each every 150 frames: the first two fail, the battle fights on, and the
+// next two are whole and hold the record as it was at their writing.
+TEST_P(SaveFaults, TheHerosSavesInARunningBattle) {
+  const FaultCase& c = GetParam();
+  gs() = test::midgame_state();
+  ASSERT_TRUE(test::save_all(gs(), files()));
+  const auto before = on_disk();
+  play_on();
+  gs().stage_name = 1;
+  world.open_screen(battle_screen_of_stage(1));
+  ASSERT_TRUE(world.exists<Kobbin>());
+
+  inject(c.fault);
+  step(Kobbin::kFirstMateSave + 10);
+  const std::vector<std::string> failing = c.fault == Fault::OneFile
+                                               ? std::vector<std::string>{"kobbin1.ini"}
+                                               : std::vector<std::string>{"kobbin1.ini", "kobbin_mate.ini"};
+  const auto after = on_disk();
+  for (const auto& [name, bytes] : after)
+    EXPECT_TRUE(before.count(name)) << name << " was left beside the saves";
+  for (const std::string& f : failing) {
+    EXPECT_EQ(after.at(f), before.at(f)) << f << " is not as it was before the failed save";
+    EXPECT_EQ(errors_naming(f), 1) << f;
+  }
+  for (const std::string& e : errors) EXPECT_NE(e.find(c.logged), std::string::npos) << e;
+
+  // What the next writes put on disk, taken as they begin.
+  clear_fault();
+  errors.clear();
+  std::map<std::string, GameState> written;
+  set_write_fault_hook([&](WriteStep step, const fs::path& p) {
+    if (step == WriteStep::OpenTemp) written[p.filename().string()] = gs();
+    return true;
+  });
+  step(Kobbin::kSavePeriod + 20);
+  EXPECT_TRUE(errors.empty());
+  EXPECT_EQ(world.screen(), battle_screen_of_stage(1)) << "the battle goes on";
+  EXPECT_TRUE(world.exists<Kobbin>());
+  EXPECT_GT(world.count<Monster>(), 0);
+  for (SaveFile f : {SaveFile::Gold, SaveFile::Mate}) {
+    const std::string name = files().path(f).filename().string();
+    ASSERT_TRUE(written.count(name)) << name << " was not written again";
+    EXPECT_EQ(static_cast<int>(test::file_keys(files().path(f)).size()), key_count(f)) << name;
+    IniFile ini;
+    ASSERT_TRUE(ini.open(files().path(f)));
+    for (const FieldDef& field : game_state_fields()) {
+      if (field.file != f) continue;
+      EXPECT_EQ(ini.read(SaveFiles::section(f), save_key(field.name), -1), written[name].*field.member)
+          << name << " " << field.name;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Faults, SaveFaults,
     ::testing::Values(FaultCase{"TempFileCannotBeMade", Fault::OpenTemp, "opening the temp file"},
@@ -202,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"FailsAfterTheRename", Fault::SyncFolder, "syncing the folder"},
                       FaultCase{"FullDisk", Fault::FullDisk, "No space left on device"},
                       FaultCase{"ReadOnlyFolder", Fault::ReadOnlyFolder, "opening the temp file"},
-                      FaultCase{"OneFileOfTheFour", Fault::OneFile, "replacing the file"}),
+                      FaultCase{"OnlyTheCurrencyFile", Fault::OneFile, "replacing the file"}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
