@@ -1,6 +1,7 @@
 // Floating figures, the coin burst and the fire (see floating_number.h).
 #include "battle/floating_number.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -74,7 +75,12 @@ void FloatingNumber::on_update() {
 }
 
 long long FloatingNumber::shown() const {
-  return static_cast<long long>(std::trunc(row().value(game_state(*this))));
+  // Play keeps every figure far inside a long long; only an edited save gets past it, and
+  // its figure then shows at the limit rather than as whatever an overflowing cast gives.
+  constexpr double kLimit = 9e18;
+  const double v = std::trunc(row().value(game_state(*this)));
+  if (std::isnan(v)) return 0;
+  return static_cast<long long>(std::clamp(v, -kLimit, kLimit));
 }
 
 void FloatingNumber::on_draw(Draw& draw) {

@@ -1,5 +1,5 @@
 // Writes the fuzz targets' seed inputs into OUT/<target>/: every prepared save folder (as one
-// input for the loader and the game targets, and as its single files for the ini reader)
+// input for the loader, game and battle targets, and as its single files for the ini reader)
 // and every chapter file compiled into the game (for the wave data reader). The seeds are
 // made from the current code on each run, so they follow any change of the save layout.
 //
@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const fs::path out = argv[1];
-  for (const char* target : {"ini_reader", "save_loader", "wave_data", "game_boot"})
+  for (const char* target : {"ini_reader", "save_loader", "wave_data", "game_boot", "battle_boot"})
     fs::create_directories(out / target);
 
   const fs::path scratch = out / "scratch";
@@ -48,7 +48,8 @@ int main(int argc, char** argv) {
     const std::string folder = vm::fuzz::folder_to_input(scratch);
     write(out / "save_loader" / (name + ".folder"), folder);
     write(out / "game_boot" / (name + ".folder"), folder);
-    count += 2;
+    write(out / "battle_boot" / (name + ".folder"), folder);
+    count += 3;
     for (const auto& e : fs::directory_iterator(scratch)) {
       write(out / "ini_reader" / (name + "-" + e.path().filename().string()), read(e.path()));
       ++count;

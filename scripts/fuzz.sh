@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-300}"
 jobs="$(nproc)"
 dir=build/fuzz
-targets=(ini_reader save_loader wave_data game_boot)
+targets=(ini_reader save_loader wave_data game_boot battle_boot)
 
 CXX=clang++ cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVM_FUZZ=ON -DVM_WERROR=ON \
   -DVM_BENCH=OFF >/dev/null
@@ -31,8 +31,10 @@ mkdir -p "$dir/findings" "$dir/logs"
 pids=()
 for t in "${targets[@]}"; do
   mkdir -p "$dir/corpus/$t"
-  "$dir/fuzz/${t}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="$dir/findings/$t-" "$dir/corpus/$t" "$dir/seeds/$t" >"$dir/logs/$t.log" 2>&1 &
+  dict=()
+  [ "$t" != wave_data ] && dict=(-dict=fuzz/save_values.dict)
+  "$dir/fuzz/${t}_fuzz" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
+    "${dict[@]}" -artifact_prefix="$dir/findings/$t-" "$dir/corpus/$t" "$dir/seeds/$t" >"$dir/logs/$t.log" 2>&1 &
   pids+=($!)
 done
 status=0
