@@ -166,6 +166,7 @@ class Monkey {
     m_game_seed = mix(m_opt.seed * 1000003 + static_cast<std::uint64_t>(m_segment)) % 1'000'000'007;
     m_plan.clear();
     m_busy_until = 0;
+    m_stuck_openings = -1;
     m_writes.clear();
     m_services = std::make_unique<Services>(m_saves, nullptr, m_game_seed);
     m_world = std::make_unique<World>(m_services.get());
