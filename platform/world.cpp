@@ -466,34 +466,44 @@ void World::run_input() {
 
 namespace {
 
-// A spatial hash of 64-pixel cells: an entity goes into every cell its outline covers, and a
-// cell's entities are found through its bucket. Unbounded (entities far off screen are found
-// too) and linear in the number of entities for a fixed density.
+// A spatial hash of 64-pixel cells, stored flat (counting sort by bucket): an entity goes
+// into every cell its outline covers, and a cell's entities are found through its bucket.
+// Unbounded (entities far off screen are found too) and linear in the number of entities
+// for a fixed density.
 class ContactGrid {
  public:
   static constexpr double kCell = 64;
 
-  void reset(std::size_t entities) {
+  void build(const std::vector<Entity*>& entities) {
     std::size_t want = 64;
-    while (want < entities * 2) want *= 2;
-    if (m_buckets.size() != want) m_buckets.assign(want, {});
-    else
-      for (auto& b : m_buckets) b.clear();
+    while (want < entities.size() * 2) want *= 2;
     m_mask = want - 1;
-  }
-  void insert(int index, const Rect& r) {
-    long long c1, r1, c2, r2;
-    span(r, c1, r1, c2, r2);
-    for (long long row = r1; row <= r2; ++row)
-      for (long long col = c1; col <= c2; ++col) m_buckets[bucket(col, row)].push_back(index);
+    m_start.assign(want + 1, 0);
+    m_cells.clear();
+    for (std::size_t i = 0; i < entities.size(); ++i) {
+      long long c1, r1, c2, r2;
+      span(entities[i]->outline(), c1, r1, c2, r2);
+      for (long long row = r1; row <= r2; ++row)
+        for (long long col = c1; col <= c2; ++col) {
+          std::size_t b = bucket(col, row);
+          m_cells.push_back({b, static_cast<int>(i)});
+          ++m_start[b + 1];
+        }
+    }
+    for (std::size_t b = 0; b < want; ++b) m_start[b + 1] += m_start[b];
+    m_entries.resize(m_cells.size());
+    m_fill.assign(m_start.begin(), m_start.end() - 1);
+    for (const auto& [b, i] : m_cells) m_entries[m_fill[b]++] = i;
   }
   template <class Fn>
   void visit(const Rect& r, Fn&& fn) const {
     long long c1, r1, c2, r2;
     span(r, c1, r1, c2, r2);
     for (long long row = r1; row <= r2; ++row)
-      for (long long col = c1; col <= c2; ++col)
-        for (int i : m_buckets[bucket(col, row)]) fn(i);
+      for (long long col = c1; col <= c2; ++col) {
+        std::size_t b = bucket(col, row);
+        for (std::size_t k = m_start[b]; k < m_start[b + 1]; ++k) fn(m_entries[k]);
+      }
   }
 
  private:
@@ -515,8 +525,10 @@ class ContactGrid {
              static_cast<std::uint64_t>(row) * 0xC2B2AE3D27D4EB4Full;
     return static_cast<std::size_t>((h ^ (h >> 29)) & m_mask);
   }
-  std::vector<std::vector<int>> m_buckets;
   std::size_t m_mask = 0;
+  std::vector<std::size_t> m_start, m_fill;
+  std::vector<std::pair<std::size_t, int>> m_cells;
+  std::vector<int> m_entries;
 };
 
 }  // namespace
@@ -549,9 +561,7 @@ void World::run_contacts() {
     if (!is_target) continue;
     participants.push_back(e);
   }
-  grid.reset(participants.size());
-  for (std::size_t i = 0; i < participants.size(); ++i)
-    grid.insert(static_cast<int>(i), participants[i]->outline());
+  grid.build(participants);
   stamp.assign(participants.size(), -1);
 
   std::vector<int> candidates;
@@ -561,7 +571,8 @@ void World::run_contacts() {
     if (entries.empty() || !self->m_alive || self->m_suspended || !self->picture) continue;
     ++pass;
     candidates.clear();
-    grid.visit(self->outline(), [&](int i) {
+    Rect self_rect = self->outline();
+    grid.visit(self_rect, [&](int i) {
       if (stamp[static_cast<std::size_t>(i)] != pass) {
         stamp[static_cast<std::size_t>(i)] = pass;
         candidates.push_back(i);
@@ -571,13 +582,14 @@ void World::run_contacts() {
     for (int i : candidates) {
       Entity* other = participants[static_cast<std::size_t>(i)];
       if (other == self || !other->m_alive || other->m_suspended) continue;
-      if (!self->outline().overlaps(other->outline())) continue;
+      if (!self_rect.overlaps(other->outline())) continue;
       for (const ContactEntry& c : entries) {
         if (!other->kind().is(c.target)) continue;
         {
           HandlerScope scope(*this);
           c.handler(*self, *other);
         }
+        self_rect = self->outline();
         if (!self->m_alive || self->m_suspended || !other->m_alive) break;
       }
       if (!self->m_alive || self->m_suspended) break;
