@@ -2,6 +2,7 @@
 #include "battle/hpbody.h"
 
 #include "platform/picture_book.h"
+#include "state/game_access.h"
 
 namespace vm {
 
@@ -11,6 +12,7 @@ void Hpbody::on_create() {
   yscale = kHeight / 10;
   x = 0;
   y = kTop;
+  kb_live_step = game_state(*this).kb_live_step;
 }
 
 }  // namespace vm

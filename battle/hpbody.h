@@ -21,6 +21,9 @@ class Hpbody final : public Kind<Hpbody> {
 
   // 1 while the hero lives, 0 while he is down. Monsters read it at every strike and shot.
   double kb_live = 1;
+  // The revive countdown in frames while the hero is down; the battle display shows it and
+  // the Revive spell ends it (0 in a campaign stage, -1 in a dragon hunt).
+  double kb_live_step = 150;
 
   // Takes the touch-area square, scaled to the strip, at the line's place.
   void on_create() override;

@@ -1,6 +1,10 @@
 #include "game/game.h"
 
+#include "battle/dialog_pictures.h"
+#include "battle/display_pictures.h"
 #include "battle/monster_pictures.h"
+#include "battle/pause_pictures.h"
+#include "battle/result_pictures.h"
 #include "game/screens.h"
 #include "platform/demo_screen.h"
 #include "platform/demo_sounds.h"
@@ -20,6 +24,10 @@ void register_books() {
   done = true;
   add_demo_sounds(SoundBook::game());
   add_monster_pictures(PictureBook::game());
+  add_display_pictures(PictureBook::game());
+  add_dialog_pictures(PictureBook::game());
+  add_pause_pictures(PictureBook::game());
+  add_result_pictures(PictureBook::game());
 }
 
 GameHooks game_hooks() {

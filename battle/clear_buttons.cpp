@@ -1,0 +1,65 @@
+// The result buttons and the quit button.
+#include "battle/clear_buttons.h"
+
+#include "battle/battle_banner.h"
+#include "battle/battle_sounds.h"
+#include "battle/clear.h"
+#include "battle/pause_pictures.h"
+#include "battle/result_pictures.h"
+#include "frontend/quit_dialog.h"
+#include "game/screens.h"
+#include "platform/picture_book.h"
+#include "platform/world.h"
+#include "state/game_access.h"
+
+namespace vm {
+
+void ClearButton::look(int normal, int pressed) {
+  picture = &PictureBook::game().get(kResultButtonsPicture);
+  pressed_face = pressed;
+  set_face(normal);
+}
+
+void ClearButton::on_release(double px, double py) {
+  save_gold(world());
+  GuardedButton::on_release(px, py);
+}
+
+void ClearBtnMenu::pressed() { play_sound(world(), snd::kCancel); }
+
+void ClearBtnMenu::act() {
+  GameState& gs = game_state(*this);
+  remove_battle_banner(world());
+  battle_reset(gs);
+  gs.stage_name = 0;
+  if (gs.dragon_stage == 1) world().open_screen(kSelectDragonScreen);
+  else world().open_screen(stage_select_screen_name(progress_page(gs)));
+}
+
+void ClearBtnRe::act() {
+  world().restart_screen();
+  battle_reset(game_state(*this));
+}
+
+void ClearBtnNext::act() {
+  GameState& gs = game_state(*this);
+  if (!next_stage_rule(world())) return;
+  gs.slow = 0;
+  remove_battle_banner(world());
+  battle_reset(gs);
+}
+
+void GameendBtn::on_create() {
+  picture = &PictureBook::game().get(kQuitButtonPicture);
+  pressed_face = 1;
+  set_face(0);
+}
+
+void GameendBtn::on_release(double px, double py) {
+  GuardedButton::on_release(px, py);
+  save0(world());
+}
+
+void GameendBtn::act() { world().create<Gameend>(kQuitDialogX, kQuitDialogY); }
+
+}  // namespace vm

@@ -1,0 +1,124 @@
+// The stage result's pictures (see result_pictures.h).
+#include "battle/result_pictures.h"
+
+#include <array>
+#include <functional>
+#include <string_view>
+#include <utility>
+
+#include "platform/paint_kit.h"
+#include "platform/picture_book.h"
+
+namespace vm {
+
+namespace {
+
+constexpr Color kBoardFill = {20, 35, 38, 255};
+constexpr Color kRim = {214, 178, 96, 255};
+
+PictureDef centred(const char* name, int w, int h, int frames, std::function<void(Draw&, int)> paint) {
+  PictureDef p;
+  p.name = name;
+  p.width = w;
+  p.height = h;
+  p.frames = frames;
+  p.origin_x = w / 2.0;
+  p.origin_y = h / 2.0;
+  p.box = {0, 0, static_cast<double>(w), static_cast<double>(h)};
+  p.paint = std::move(paint);
+  return p;
+}
+
+void paint_board(Draw& d) {
+  d.round_rect({8, 14, 518, 458}, 26, kBlack, 0.35);
+  paint::panel(d, {2, 2, 512, 450}, kBoardFill);
+  d.round_rect({10, 10, 504, 442}, 20, kRim, 0.85, true);
+  d.gradient_rect({20, 20, 494, 190}, {52, 88, 96, 255}, kBoardFill, 0.8);
+  d.round_rect({40, 270, 474, 380}, 18, kBlack, 0.25);  // the well under the buttons
+}
+
+void paint_words(Draw& d, int f) {
+  TextStyle st;
+  st.font = FontRole::Title;
+  st.size = 92;
+  st.halign = HAlign::Center;
+  st.valign = VAlign::Middle;
+  if (f == 0) {
+    st.color = {255, 236, 120, 255};
+    st.gradient_to = Color{230, 140, 30, 255};
+    st.outline_color = {90, 40, 0, 255};
+    d.glyph("🏆", 40, 66, 60);
+    d.glyph("🏆", 400, 66, 60);
+    d.text(220, 64, "VICTORY", st);
+  } else {
+    st.color = {200, 210, 220, 255};
+    st.gradient_to = Color{110, 40, 50, 255};
+    st.outline_color = {20, 10, 20, 255};
+    d.glyph("💀", 40, 66, 56);
+    d.glyph("💀", 400, 66, 56);
+    d.text(220, 64, "DEFEAT", st);
+  }
+}
+
+// The worn skin shows as the colour of the plate behind the hero and a mark.
+struct SkinLook {
+  Color plate;
+  std::string_view mark;
+};
+constexpr std::array<SkinLook, 10> kSkins{{
+    {{60, 110, 170, 255}, ""},
+    {{170, 60, 60, 255}, "🔥"},
+    {{60, 150, 90, 255}, "🍀"},
+    {{120, 70, 170, 255}, "🔮"},
+    {{200, 150, 40, 255}, "👑"},
+    {{40, 150, 170, 255}, "❄️"},
+    {{90, 90, 96, 255}, "⚙️"},
+    {{200, 90, 150, 255}, "🌸"},
+    {{30, 30, 40, 255}, "🌙"},
+    {{220, 220, 230, 255}, "⭐"},
+}};
+
+void paint_face(Draw& d, int f) {
+  const Rect box{16, 16, 144, 150};
+  if (f == 11) {
+    d.circle(80, 84, 64, {230, 170, 60, 255}, 0.6);
+    paint::emoji_figure(d, "🐹", box);
+    return;
+  }
+  if (f == kDefeatedFace) {
+    d.circle(80, 84, 64, {80, 80, 90, 255}, 0.7);
+    paint::emoji_figure(d, "🧝", box, {}, {std::nullopt, {150, 150, 160, 255}, false, "💫"});
+    return;
+  }
+  const SkinLook& s = kSkins[static_cast<std::size_t>(f) % kSkins.size()];
+  d.circle(80, 84, 64, s.plate, 0.8);
+  d.circle(80, 84, 64, kRim, 1, true, 4);
+  paint::emoji_figure(d, "🧝", box, {}, {std::nullopt, kWhite, false, s.mark});
+}
+
+void paint_button(Draw& d, int f) {
+  static constexpr std::array<std::string_view, 3> kIcons{"🗺️", "🔄", "⏭️"};
+  static constexpr std::array<Color, 3> kColours{{{70, 120, 190, 255}, {200, 140, 50, 255}, {60, 150, 90, 255}}};
+  const std::size_t i = static_cast<std::size_t>(f) % 3;
+  paint::button_plate(d, {3, 3, 97, 97}, kColours[i], f >= 3, {}, kIcons[i]);
+}
+
+}  // namespace
+
+void add_result_pictures(PictureBook& book) {
+  book.add(centred(kResultBoardPicture, 520, 460, 1, [](Draw& d, int) { paint_board(d); }));
+  book.add(centred(kResultWordsPicture, 440, 130, 2, paint_words));
+  book.add(centred(kResultFacesPicture, 160, 160, 12, paint_face));
+  book.add(centred(kResultButtonsPicture, 100, 100, 6, paint_button));
+  PictureDef icons;
+  icons.name = kRewardIconsPicture;
+  icons.frames = 2;
+  icons.width = icons.height = 48;
+  icons.origin_x = 0;
+  icons.origin_y = 8;  // so the icon stands level with the amount drawn 10 px above it
+  icons.box = {0, 0, 48, 48};
+  icons.paint = [](Draw& d, int f) { d.glyph(f == 0 ? "🪙" : "💎", 24, 24, 42); };
+  book.add(std::move(icons));
+}
+
+}  // namespace vm
