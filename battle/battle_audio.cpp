@@ -1,7 +1,7 @@
 // Battle music, the field's loop and the two switches.
 #include "battle/battle_audio.h"
 
-#include "battle/battle_sounds.h"
+#include "game/sounds.h"
 #include "platform/services.h"
 #include "platform/world.h"
 #include "state/game_access.h"
@@ -18,7 +18,12 @@ void stop_battle_music(World& w) {
   if (w.has_services()) w.services().audio().stop(snd::kBattleMusic);
 }
 
-void set_sound_switch(World& w, bool on) { game_state(w).sound = on ? 1 : 0; }
+void set_sound_switch(World& w, bool on) {
+  game_state(w).sound = on ? 1 : 0;
+  // A loop would outlast the switch (and anything may resume a paused one), so the field's
+  // loop stops; it starts again when the battle goes on with the sound back on.
+  if (!on && w.has_services()) w.services().audio().stop(snd::kFieldLoop);
+}
 
 void set_music_switch(World& w, bool on) {
   game_state(w).bgm = on ? 1 : 0;

@@ -13,7 +13,8 @@ class World;
 void start_battle_music(World& w);
 void stop_battle_music(World& w);
 
-// The sound switch: `sound` to 1 or 0. Effects already sounding are left to end.
+// The sound switch: `sound` to 1 or 0. Off stops the field's loop at once; a one-shot effect
+// already sounding is left to end.
 void set_sound_switch(World& w, bool on);
 // The music switch: `bgm` to 1 (the battle music starts, looping) or 0 (it stops).
 void set_music_switch(World& w, bool on);

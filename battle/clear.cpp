@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "battle/battle_banner.h"
-#include "battle/battle_sounds.h"
+#include "game/sounds.h"
 #include "battle/clear_buttons.h"
 #include "battle/dialog_backdrop.h"
 #include "battle/result_pictures.h"
@@ -116,12 +116,12 @@ void Clear::on_create() {
   if (gs.clear == 1) {
     ClearFace* face = world().create<ClearFace>(360, 1250);
     face->frame = skin >= 0 && skin <= 9 ? skin : 0;
-    play_one(world(), snd::result_voice(skin, true));
+    play_one(world(), snd::hero_voice(skin, snd::HeroVoice::Victory));
     set_timer(kVictoryTimer, kPictureAt);
   } else if (gs.clear == 2) {
     ClearFace* face = world().create<ClearFace>(360, 1250);
     face->frame = kDefeatedFace;
-    play_one(world(), snd::result_voice(skin, false));
+    play_one(world(), snd::hero_voice(skin, snd::HeroVoice::Defeat));
     set_timer(kDefeatTimer, kPictureAt);
   }
   // The result opens inside its creator's update, which goes on after this handler: a stage

@@ -2,7 +2,7 @@
 #include "battle/clear_buttons.h"
 
 #include "battle/battle_banner.h"
-#include "battle/battle_sounds.h"
+#include "game/sounds.h"
 #include "battle/clear.h"
 #include "battle/pause_pictures.h"
 #include "battle/result_pictures.h"

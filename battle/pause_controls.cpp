@@ -6,7 +6,7 @@
 
 #include "battle/battle_audio.h"
 #include "battle/battle_banner.h"
-#include "battle/battle_sounds.h"
+#include "game/sounds.h"
 #include "battle/pause_pictures.h"
 #include "battle/ques_save.h"
 #include "battle/stop_box.h"
@@ -55,7 +55,7 @@ void Sound::act() {
   } else {
     set_sound_switch(world(), true);
     set_face(kOn);
-    play_sound(world(), random(world()).choose(std::span<const std::string_view>(snd::kClassicVictory)));
+    play_sound(world(), random(world()).choose(snd::hero_voice(0, snd::HeroVoice::Victory)));
   }
 }
 

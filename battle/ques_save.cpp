@@ -1,7 +1,7 @@
 // The backup dialog.
 #include "battle/ques_save.h"
 
-#include "battle/battle_sounds.h"
+#include "game/sounds.h"
 #include "battle/dialog_pictures.h"
 #include "battle/stop_box.h"
 #include "game/screens.h"

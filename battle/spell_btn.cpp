@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "battle/battle_sounds.h"
+#include "game/sounds.h"
 #include "battle/display_pictures.h"
 #include "battle/hpbody.h"
 #include "platform/picture_book.h"

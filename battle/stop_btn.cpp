@@ -2,7 +2,7 @@
 #include "battle/stop_btn.h"
 
 #include "battle/battle_audio.h"
-#include "battle/battle_sounds.h"
+#include "game/sounds.h"
 #include "battle/display_pictures.h"
 #include "battle/stop_box.h"
 #include "platform/picture_book.h"

@@ -1,7 +1,8 @@
 // Ad: the interstitial advert after a chapter's tenth stage. The stage result creates it just
 // before the chapter's story page; on its creation, when the device is online, it asks the
-// interstitial service to load an advert and shows one at once if one is ready. The story
-// page suspends it; it ends with its screen.
+// interstitial service to load an advert and shows one at once if one is ready (the one
+// loaded at the legal notice, normally). Offline it shows nothing. The story page suspends
+// it; it ends with its screen.
 #pragma once
 
 #include "platform/entity.h"

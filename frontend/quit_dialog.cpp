@@ -1,15 +1,42 @@
-// The quit dialog's opening, buttons and close.
 #include "frontend/quit_dialog.h"
 
-#include "battle/battle_audio.h"
-#include "battle/battle_sounds.h"
-#include "battle/dialog_pictures.h"
-#include "battle/quit_dialog_return.h"
+#include "game/sounds.h"
+#include "frontend/monster_looks.h"
+#include "frontend/quit_lines.h"
+#include "frontend/quit_pictures.h"
+#include "frontend/quit_rules.h"
+#include "game/screens.h"
+#include "platform/draw.h"
+#include "platform/paint_kit.h"
 #include "platform/picture_book.h"
 #include "platform/world.h"
 #include "state/game_access.h"
+#include "state/monster_table.h"
 
 namespace vm {
+
+namespace {
+
+constexpr Color kQuestionColour{255, 255, 0, 255};
+constexpr double kBubbleX = 360, kBubbleY = 440;
+constexpr double kLineY = 430;
+constexpr double kMonsterFootY = 660;
+constexpr double kQuestionY = 680;
+
+bool on_ios(World& w) { return w.has_services() && w.services().device().os() == OsKind::Ios; }
+
+void resume_slowing_field(World& w) {
+  if (w.has_services()) w.services().audio().resume(snd::kFieldLoop);
+}
+
+}  // namespace
+
+int chapter_of_stage(double stage_name) {
+  if (stage_name > 350) return 36;
+  for (int c = 1; c <= 35; ++c)
+    if (stage_name >= 10 * c - 9 && stage_name <= 10 * c) return c;
+  return 0;
+}
 
 void save_four_main_files(World& w) {
   save0(w);
@@ -19,17 +46,21 @@ void save_four_main_files(World& w) {
 }
 
 void close_quit_dialog(World& w) {
-  std::vector<Handle> before;
-  if (Gameend* box = w.first<Gameend>()) before = box->suspended_before();
+  QuitClose close;
+  if (const Gameend* box = w.first<Gameend>()) close.suspended_before = box->suspended_before();
+  // Resume first: a suspended entity cannot be reached for removal.
   w.resume_all();
-  return_from_quit_dialog(w, before);
-  for (const KindInfo* k : {&Gameend::info(), &GameYes::info(), &GameNo::info()})
-    for (Entity* e : w.members(*k)) e->destroy();
+  if (is_chapter_battle_screen(w.screen()) || w.screen() == kDragonScreen) close_over_battle(w, close);
+  for (Entity* e : w.members(Gameend::info())) e->destroy();
+  for (Entity* e : w.members(GameYes::info())) e->destroy();
+  for (Entity* e : w.members(GameNo::info())) e->destroy();
 }
 
+// ---- Gameend ----
+
 void Gameend::on_create() {
-  DialogBackdrop::on_create();
-  picture = &PictureBook::game().get(kDialogBoxCentredPicture);
+  picture = &PictureBook::game().get(quit_pic::kBox);
+  DialogBackdrop::on_create();  // the still picture, before anything is suspended
   for (Entity* e : world().members(Entity::info()))
     if (e->suspended()) m_suspended_before.push_back(e->handle());
   world().suspend_all_except({this});
@@ -38,20 +69,52 @@ void Gameend::on_create() {
   play_sound(world(), snd::kSelect);
 }
 
+// ---- GameYes ----
+
 void GameYes::on_create() {
-  picture = &PictureBook::game().get(kDialogButtonsPicture);
-  pressed_face = 1;
+  PictureBook& book = PictureBook::game();
+  picture = &book.get(quit_pic::kButtons);
   set_face(0);
+  pressed_face = 1;
+  random_chapter = static_cast<int>(random(world()).integer(1, 35));
+  stage_chapter = chapter_of_stage(game_state(*this).stage_name);
+  const PictureDef& own = book.get(quit_pic::kMonsters);
+  for (int c = 1; c <= 36; ++c) {
+    // The battle's idle picture of the chapter's monster once it is in the book; the final
+    // boss shows a picture that is none of its battle poses.
+    const PictureDef* idle = c <= 35 ? book.find(monster1(chapter_monster(c)).idle) : nullptr;
+    goodbye[static_cast<std::size_t>(c)] = idle ? GoodbyePicture{idle, 0} : GoodbyePicture{&own, c};
+  }
 }
 
-void GameYes::on_draw(Draw& draw) {
-  TextStyle st;
-  st.font = FontRole::Headline;
-  st.color = {255, 255, 0, 255};
-  st.halign = HAlign::Center;
-  st.valign = VAlign::Middle;
-  draw.text(360, 620, "Do you want to quit the game?", st);
-  draw_self(draw);
+int GameYes::shown_chapter() const {
+  if (stage_chapter > 0 && is_chapter_battle_screen(world().screen())) return stage_chapter;
+  return random_chapter;
+}
+
+void GameYes::on_draw(Draw& d) {
+  PictureBook& book = PictureBook::game();
+  d.sprite(book.get(quit_pic::kBubble), 0, kBubbleX, kBubbleY, 2.5, 2);
+  int c = shown_chapter();
+  const GoodbyePicture& g = goodbye[static_cast<std::size_t>(c)];
+  if (g.picture) {
+    // Centred on x 360, its middle half its height above y 660: it stands on that line.
+    const PictureDef& p = *g.picture;
+    d.sprite(p, g.frame, 360 + p.origin_x - p.width / 2.0,
+             kMonsterFootY - p.height / 2.0 + p.origin_y - p.height / 2.0);
+  }
+  TextStyle line;
+  line.font = FontRole::Small;
+  line.size = 26;
+  line.color = kBlack;
+  line.outline = false;
+  line.halign = HAlign::Center;
+  line.valign = VAlign::Middle;
+  d.text(kBubbleX, kLineY, quit_line(c), line);
+  TextStyle question = paint::label_style(FontRole::Small, kQuestionColour);
+  question.size = 26;
+  d.text(360, kQuestionY, on_ios(world()) ? kQuitQuestionIos : kQuitQuestion, question);
+  draw_self(d);
 }
 
 void GameYes::pressed() { play_sound(world(), snd::kCancel); }
@@ -61,19 +124,27 @@ void GameYes::act() {
   set_timer(0, kQuitDelayFrames);
 }
 
-// Ending the application belongs to the platform side of the front end.
-void GameYes::on_timer(int) {}
+void GameYes::on_timer(int n) {
+  if (n != 0) return;
+  if (on_ios(world())) {
+    close_quit_dialog(world());  // the slowing field stays paused
+    return;
+  }
+  if (world().has_services()) world().services().device().end_application();
+}
+
+// ---- GameNo ----
 
 void GameNo::on_create() {
-  picture = &PictureBook::game().get(kDialogButtonsPicture);
-  pressed_face = 3;
+  picture = &PictureBook::game().get(quit_pic::kButtons);
   set_face(2);
+  pressed_face = 3;
 }
 
 void GameNo::pressed() { play_sound(world(), snd::kRefusal); }
 
 void GameNo::act() {
-  resume_field_sound(world());
+  resume_slowing_field(world());
   save_four_main_files(world());
   close_quit_dialog(world());
 }

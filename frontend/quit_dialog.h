@@ -1,10 +1,11 @@
-// The quit dialog: the backdrop Gameend over a still picture of the screen with its Yes and
-// No. Yes saves the four main files and 30 frames later ends the game; No resumes the
-// slowing field's sound, saves and closes. Closing resumes every suspended entity and lets
-// the battle, on a battle screen, put its pause panel or stage result back in order
-// (battle/quit_dialog_return.h).
+// The quit dialog: the backdrop Gameend over a still picture of the screen, a monster of the
+// current chapter (or of a random one away from battle) with its taunt, and the question.
+// Yes saves the four main files and ends the game 30 frames later (on iOS it closes the
+// dialog instead); No saves and closes. Closing resumes every suspended entity and, on a
+// chapter battle screen, closes what the battle had open over the field (quit_rules.h).
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "battle/dialog_backdrop.h"
@@ -12,6 +13,8 @@
 #include "game/depth.h"
 
 namespace vm {
+
+struct PictureDef;
 
 inline constexpr double kQuitDialogX = 360, kQuitDialogY = 560;
 inline constexpr double kQuitYesX = 260, kQuitNoX = 460, kQuitButtonY = 720;
@@ -30,14 +33,27 @@ class Gameend final : public Kind<Gameend, DialogBackdrop> {
   std::vector<Handle> m_suspended_before;
 };
 
+// One picture of the `goodbye` table.
+struct GoodbyePicture {
+  const PictureDef* picture = nullptr;
+  int frame = 0;
+};
+
 class GameYes final : public Kind<GameYes, GuardedButton> {
  public:
   static constexpr std::string_view kName = "GameYes";
   static constexpr int kDepth = depth::kDialogButton;
 
+  int random_chapter = 1;  // 1 to 35, picked at the opening
+  int stage_chapter = 0;   // the chapter of `stage_name`: 1 to 35, 36 for the final stage, else 0
+  std::array<GoodbyePicture, 37> goodbye{};  // index = chapter, 1 to 36
+
   void on_create() override;
   void on_draw(Draw& draw) override;
   void on_timer(int n) override;
+
+  // The chapter whose monster and line the dialog shows.
+  int shown_chapter() const;
 
  protected:
   void pressed() override;
@@ -56,11 +72,14 @@ class GameNo final : public Kind<GameNo, GuardedButton> {
   void act() override;
 };
 
+// The chapter of a stage number: c for 10c-9 to 10c (c 1 to 35), 36 above 350, else 0.
+int chapter_of_stage(double stage_name);
+
 // Writes the four main save files in their order: save0, save_gold, save_stage, save_mate.
 void save_four_main_files(World& w);
 
-// Closes the dialog: resumes every suspended entity, lets the battle put its layers back,
-// and removes Gameend, GameYes and GameNo.
+// Closes the dialog: resumes every suspended entity, closes the battle's layers on a
+// chapter battle screen, and removes Gameend, GameYes and GameNo.
 void close_quit_dialog(World& w);
 
 }  // namespace vm

@@ -5,7 +5,11 @@
 #include "battle/monster_pictures.h"
 #include "battle/pause_pictures.h"
 #include "battle/result_pictures.h"
+#include "frontend/quit_pictures.h"
+#include "frontend/select/progress_fixture_screen.h"
+#include "frontend/select/select_pictures.h"
 #include "game/screens.h"
+#include "game/sound_catalogue.h"
 #include "platform/demo_screen.h"
 #include "platform/demo_sounds.h"
 #include "platform/picture_book.h"
@@ -23,11 +27,14 @@ void register_books() {
   if (done) return;
   done = true;
   add_demo_sounds(SoundBook::game());
+  add_game_sounds(SoundBook::game());
   add_monster_pictures(PictureBook::game());
   add_display_pictures(PictureBook::game());
   add_dialog_pictures(PictureBook::game());
   add_pause_pictures(PictureBook::game());
   add_result_pictures(PictureBook::game());
+  add_select_pictures(PictureBook::game());
+  add_quit_pictures(PictureBook::game());
 }
 
 GameHooks game_hooks() {
@@ -38,6 +45,7 @@ GameHooks game_hooks() {
     add_game_screens(world);
     // Fixture screens for developers and tests, after the game's own order.
     add_demo_screen(world);
+    add_progress_fixture_screen(world);
     world.open_screen(first.empty() ? std::string(kLegalScreen) : first);
   };
   h.dump_state = [](World& world) { return dump(game_state(world)); };

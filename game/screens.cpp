@@ -1,5 +1,6 @@
 #include "game/screens.h"
 
+#include "frontend/select/select_screens.h"
 #include "game/placeholder_screen.h"
 #include "platform/world.h"
 
@@ -19,7 +20,7 @@ void add_game_screens(World& world) {
   world.add_screen(placeholder_screen(kTitleScreen));
   world.add_screen(placeholder_screen(kPrologueScreen));
   world.add_screen(placeholder_screen(kHomeScreen));
-  for (int page = 1; page <= 8; ++page) world.add_screen(placeholder_screen(stage_select_screen_name(page)));
+  for (int page = 1; page <= 8; ++page) world.add_screen(stage_select_screen(page));
   world.add_screen(placeholder_screen(kSelectDragonScreen));
   world.add_screen(placeholder_screen(kDragonScreen));
   for (int chapter = 1; chapter <= 36; ++chapter) world.add_screen(placeholder_screen(stage_screen_name(chapter)));

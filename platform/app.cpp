@@ -186,6 +186,7 @@ int run_app(const AppOptions& options, const GameHooks& hooks) {
     else if (options.headless) end_frame = replay.has_quit() ? -1 : std::max(1LL, replay.last_frame());
 
     std::vector<InputEvent> pending;
+    canvas->begin_frame();
     auto next_tick = std::chrono::steady_clock::now();
     const auto frame_time = std::chrono::microseconds(33333);
     while (!quit && (end_frame < 0 || static_cast<long long>(world.frame()) < end_frame)) {
@@ -203,7 +204,7 @@ int run_app(const AppOptions& options, const GameHooks& hooks) {
       if (std::optional<int> answer = services.adverts().tick())
         world.push_input({InputEvent::Type::RewardAnswer, 0, 0, *answer});
 
-      canvas->begin_frame();
+      canvas->target();
       world.step(&canvas->draw());
       services.adverts().draw(canvas->draw());
       services.game_services().draw(canvas->draw());

@@ -82,8 +82,10 @@ void SdlCanvas::textures_lost() {
   }
 }
 
+void SdlCanvas::target() { SDL_SetRenderTarget(m_renderer, m_canvas); }
+
 void SdlCanvas::begin_frame() {
-  SDL_SetRenderTarget(m_renderer, m_canvas);
+  target();
   SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
   SDL_RenderClear(m_renderer);

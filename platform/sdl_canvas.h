@@ -40,6 +40,10 @@ class SdlCanvas final {
 
   // Targets the canvas and clears it to black.
   void begin_frame();
+  // Targets the canvas and keeps what is on it: the app's frames start this way, so that a
+  // still picture taken before the drawing phase (a dialog opening on a touch) shows the
+  // last frame; the world's drawing starts each frame from black itself.
+  void target();
   // Window: letterboxes the canvas into the window and shows it. Off-screen: finishes the
   // queued drawing.
   void present();

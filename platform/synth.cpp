@@ -134,6 +134,36 @@ void lowpass(Samples& samples, double cutoff_hz, int rate) {
   }
 }
 
+void bandpass(Samples& samples, double centre_hz, double bandwidth_hz, int rate) {
+  if (!(centre_hz > 0) || !(bandwidth_hz > 0) || rate <= 0) return;
+  // The constant-peak band-pass biquad: gain 1 at the centre, zeros at DC and at half the rate.
+  double w0 = kTwoPi * std::min(centre_hz, 0.45 * rate) / rate;
+  double q = std::max(centre_hz / bandwidth_hz, 0.1);
+  double alpha = std::sin(w0) / (2 * q);
+  double a0 = 1 + alpha;
+  double b0 = alpha / a0, b2 = -alpha / a0, a1 = -2 * std::cos(w0) / a0, a2 = (1 - alpha) / a0;
+  double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+  for (float& s : samples) {
+    double x = s;
+    double y = b0 * x + b2 * x2 - a1 * y1 - a2 * y2;
+    x2 = x1;
+    x1 = x;
+    y2 = y1;
+    y1 = y;
+    s = static_cast<float>(y);
+  }
+}
+
+void tremolo(Samples& samples, double hz, double depth, int rate) {
+  if (!(hz > 0) || rate <= 0) return;
+  depth = std::clamp(depth, 0.0, 1.0);
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    double t = static_cast<double>(i) / rate;
+    double level = 1.0 - depth * 0.5 * (1.0 - std::cos(kTwoPi * hz * t));
+    samples[i] = static_cast<float>(samples[i] * level);
+  }
+}
+
 double peak(const Samples& samples) {
   double p = 0;
   for (float s : samples) p = std::max(p, static_cast<double>(std::fabs(s)));
@@ -145,6 +175,26 @@ void normalise(Samples& samples, double target) {
   if (!(p > 0) || !(target > 0)) return;
   double gain = std::min(target, 1.0) / p;
   for (float& s : samples) s = std::clamp(static_cast<float>(s * gain), -1.0f, 1.0f);
+}
+
+double loudness(const Samples& samples, int rate) {
+  if (samples.empty() || rate <= 0) return 0;
+  std::size_t window = std::clamp<std::size_t>(static_cast<std::size_t>(rate / 20), 1, samples.size());
+  // A running sum over the window, stepped one sample at a time.
+  double sum = 0, loudest = 0;
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    sum += static_cast<double>(samples[i]) * samples[i];
+    if (i >= window) sum -= static_cast<double>(samples[i - window]) * samples[i - window];
+    if (i + 1 >= window) loudest = std::max(loudest, sum);
+  }
+  return std::sqrt(std::max(loudest, 0.0) / static_cast<double>(window));
+}
+
+void limit_loudness(Samples& samples, int rate, double target) {
+  double now = loudness(samples, rate);
+  if (!(now > target) || !(target > 0)) return;
+  double gain = target / now;
+  for (float& s : samples) s = static_cast<float>(s * gain);
 }
 
 double note_frequency(double midi_note) { return 440.0 * std::pow(2.0, (midi_note - 69.0) / 12.0); }
@@ -207,7 +257,11 @@ std::size_t tune_length(const Tune& tune, int rate) {
   return static_cast<std::size_t>(std::llround(tune_steps(tune) * samples_per_step(tune, rate)));
 }
 
-Samples render_tune(const Tune& tune, int rate) {
+namespace {
+
+// Places every note of one pass of the tune. With `fold` the tails that ring past the end are
+// folded back onto the start (a loop); without it the pass grows to hold them (a phrase).
+Samples render_pass(const Tune& tune, int rate, bool fold) {
   std::size_t length = tune_length(tune, rate);
   Samples out(length, 0.0f);
   if (length == 0) return out;
@@ -243,11 +297,29 @@ Samples render_tune(const Tune& tune, int rate) {
       tone.lowpass = voice.lowpass;
       tone.seed = static_cast<std::uint32_t>(i + 1);
       Samples note_samples = render(tone, rate);
-      // Fold anything past the end back onto the start, so the loop has no seam.
-      for (std::size_t k = 0; k < note_samples.size(); ++k) out[(start + k) % length] += note_samples[k];
+      if (fold) {
+        // Fold anything past the end back onto the start, so the loop has no seam.
+        for (std::size_t k = 0; k < note_samples.size(); ++k) out[(start + k) % length] += note_samples[k];
+      } else {
+        mix(out, note_samples, static_cast<double>(start) / rate, rate);
+      }
     }
   }
+  return out;
+}
+
+}  // namespace
+
+Samples render_tune(const Tune& tune, int rate) {
+  Samples out = render_pass(tune, rate, true);
   normalise(out, kTunePeak);
+  return out;
+}
+
+Samples render_phrase(const Tune& tune, int rate) {
+  Samples out = render_pass(tune, rate, false);
+  normalise(out, kCuePeak);
+  limit_loudness(out, rate);
   return out;
 }
 

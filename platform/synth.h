@@ -23,6 +23,10 @@ using Samples = std::vector<float>;
 // under the effects.
 inline constexpr double kCuePeak = 0.6;
 inline constexpr double kTunePeak = 0.45;
+// Peaks alone do not make sounds equally loud (a held square at a peak of 0.6 is far louder
+// than a click that reaches it once), so sound-book entries also keep their loudest moment
+// under this loudness (see loudness()).
+inline constexpr double kCueLoudness = 0.3;
 
 enum class Wave { Square, Triangle, Sine, Saw, Noise };
 
@@ -60,10 +64,21 @@ void mix(Samples& out, const Samples& in, double at_seconds, int rate, double ga
 void append(Samples& out, const Samples& in, int rate, double gap_seconds = 0);
 // A one-pole low-pass: takes the edge off bright voices.
 void lowpass(Samples& samples, double cutoff_hz, int rate);
+// A two-pole resonator with unity gain at its centre: keeps a band about `bandwidth_hz` wide
+// around `centre_hz` (wind, water, the hiss of a consonant).
+void bandpass(Samples& samples, double centre_hz, double bandwidth_hz, int rate);
+// Scales the samples by a slow or fast wave between 1 - depth and 1: a tremolo at a few Hz,
+// a growl at 20 to 50 Hz. `depth` 0 leaves them alone, 1 dips to silence.
+void tremolo(Samples& samples, double hz, double depth, int rate);
 // The largest absolute sample (0 for silence).
 double peak(const Samples& samples);
 // Scales the samples so the loudest one sits at `target` (silence is left alone).
 void normalise(Samples& samples, double target = kCuePeak);
+// The root mean square of the loudest 50 ms (of the whole, when shorter): how loud a sound
+// strikes the ear at its loudest moment.
+double loudness(const Samples& samples, int rate);
+// Scales the samples down, never up, so that their loudness is at most `target`.
+void limit_loudness(Samples& samples, int rate, double target = kCueLoudness);
 
 // Notes: MIDI numbers, C4 = 60, A4 = 69 = 440 Hz.
 double note_frequency(double midi_note);
@@ -98,6 +113,9 @@ std::size_t tune_length(const Tune& tune, int rate);
 // that ring past the end are folded back onto the start, so played on a loop it runs on
 // without a seam.
 Samples render_tune(const Tune& tune, int rate);
+// The same pass as a phrase that ends (a jingle): the last notes ring on past the last step
+// instead of folding back onto the start; normalised to kCuePeak and kept to kCueLoudness.
+Samples render_phrase(const Tune& tune, int rate);
 
 // Ready cues. `pitch` scales every frequency (1 = as designed); results are normalised to
 // kCuePeak.

@@ -620,6 +620,9 @@ void World::run_animation() {
 }
 
 void World::draw_all(Draw& draw) {
+  // The canvas keeps the last frame until now (still pictures taken earlier in the frame
+  // copy it); a frame starts from black, so no trace of the last one shows through.
+  draw.fill_rect({0, 0, kWidth, kHeight}, kBlack);
   if (const ScreenDef* def = find_screen(m_screen); def && def->background) def->background(draw);
   m_effects.draw(draw, false);
   std::vector<Entity*> shown;

@@ -1,7 +1,7 @@
 // The shop button's look and press.
 #include "shop/point_menu.h"
 
-#include "battle/battle_sounds.h"
+#include "game/sounds.h"
 #include "battle/pause_pictures.h"
 #include "platform/picture_book.h"
 #include "state/game_access.h"

@@ -177,5 +177,67 @@ TEST(Synth, ShorterVoicesRepeatToFillTheTune) {
   EXPECT_GT(together, alone * 1.2);
 }
 
+TEST(Synth, BandpassKeepsItsBandAndCutsBothSides) {
+  auto level_after = [](double freq) {
+    Tone t{.wave = Wave::Sine, .freq = freq, .seconds = 0.5, .volume = 0.5, .env = {0, 0, 1, 0}};
+    Samples s = render(t, kRate);
+    double before = rms(s, kRate / 10);
+    bandpass(s, 1000, 200, kRate);
+    return rms(s, kRate / 10) / before;
+  };
+  EXPECT_NEAR(level_after(1000), 1.0, 0.05);  // unity at the centre
+  EXPECT_LT(level_after(250), 0.1);
+  EXPECT_LT(level_after(4000), 0.1);
+  EXPECT_GT(level_after(1080), 0.6);  // inside the band
+}
+
+TEST(Synth, TremoloDipsByItsDepthAtItsRate) {
+  Samples flat(kRate, 0.5f);
+  Samples s = flat;
+  tremolo(s, 10, 0.4, kRate);
+  // Full level at the start of each cycle, 1 - depth at its middle.
+  EXPECT_NEAR(s[0], 0.5, 1e-6);
+  EXPECT_NEAR(s[kRate / 20], 0.5 * 0.6, 1e-3);
+  EXPECT_NEAR(s[kRate / 10], 0.5, 1e-3);
+  Samples untouched = flat;
+  tremolo(untouched, 10, 0.0, kRate);
+  EXPECT_EQ(untouched, flat);
+}
+
+TEST(Synth, LoudnessIsTheLoudestMomentAndLimitingOnlyLowersIt) {
+  // A soft long tone with one loud burst: the burst sets the loudness.
+  Samples s(kRate, 0.1f);
+  for (std::size_t i = kRate / 2; i < kRate / 2 + kRate / 10; ++i) s[i] = (i % 2) ? 0.8f : -0.8f;
+  EXPECT_NEAR(loudness(s, kRate), 0.8, 1e-3);
+  Samples short_one(100, 0.5f);  // shorter than the window: the whole of it
+  EXPECT_NEAR(loudness(short_one, kRate), 0.5, 1e-6);
+  EXPECT_EQ(loudness({}, kRate), 0.0);
+
+  limit_loudness(s, kRate, 0.4);
+  EXPECT_NEAR(loudness(s, kRate), 0.4, 1e-3);
+  EXPECT_NEAR(s[0], 0.05, 1e-4) << "the whole sound scales, not only the loud part";
+  Samples quiet(kRate, 0.1f);
+  limit_loudness(quiet, kRate, 0.4);
+  EXPECT_EQ(quiet, Samples(kRate, 0.1f)) << "a quiet sound is never raised";
+}
+
+TEST(Synth, PhraseLetsTheLastNoteRingInsteadOfFolding) {
+  Tune tune{.bpm = 120, .steps_per_beat = 2,
+            .voices = {{.wave = Wave::Sine, .notes = ". . . . C5 . . C5", .volume = 0.5,
+                        .env = {0.005, 0.05, 0.8, 0.3}}}};
+  Samples loop = render_tune(tune, kRate), phrase = render_phrase(tune, kRate);
+  EXPECT_EQ(loop.size(), tune_length(tune, kRate));
+  // The phrase grows by the last note's release.
+  EXPECT_NEAR(static_cast<double>(phrase.size()), loop.size() + 0.3 * kRate, 2);
+  EXPECT_LE(peak(phrase), kCuePeak + 1e-6);
+  EXPECT_LE(loudness(phrase, kRate), kCueLoudness + 1e-6);
+  // In the loop the tail of the last note comes back at the start; in the phrase the start
+  // stays silent until the first note.
+  Samples loop_head(loop.begin() + kRate / 20, loop.begin() + kRate / 5);
+  Samples phrase_head(phrase.begin() + kRate / 20, phrase.begin() + kRate / 5);
+  EXPECT_GT(peak(loop_head), 0.01);
+  EXPECT_LT(peak(phrase_head), 1e-6);
+}
+
 }  // namespace
 }  // namespace vm::synth

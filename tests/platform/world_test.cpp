@@ -716,5 +716,28 @@ TEST_F(WorldTest, DrawsByDepthThenCreationOrderOncePerFrame) {
   EXPECT_EQ(journal(), (std::vector<std::string>{"b", "a", "c"}));
 }
 
+// The canvas keeps the last frame until the drawing phase (stills taken in a handler copy
+// it), so the drawing phase itself starts from black, before the screen's background.
+TEST(WorldDrawing, AFrameStartsFromBlackBeforeTheBackground) {
+  class Log final : public NullDraw {
+   public:
+    std::vector<std::string> calls;
+    void fill_rect(const Rect& r, Color c, double) override {
+      bool whole_black = r.x1 == 0 && r.y1 == 0 && r.x2 == 720 && r.y2 == 1280 && c == kBlack;
+      calls.push_back(whole_black ? "black" : "fill");
+    }
+    void circle(double, double, double, Color, double, bool, double) override { calls.push_back("background"); }
+  };
+  World world;
+  ScreenDef s;
+  s.name = "Blank";
+  s.background = [](Draw& d) { d.circle(10, 10, 5, kWhite); };
+  world.add_screen(std::move(s));
+  world.open_screen("Blank");
+  Log log;
+  world.step(&log);
+  EXPECT_EQ(log.calls, (std::vector<std::string>{"black", "background"}));
+}
+
 }  // namespace
 }  // namespace vm

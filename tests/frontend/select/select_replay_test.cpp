@@ -1,0 +1,75 @@
+// The road from a fresh save folder to the first battle, played by the real binary from a
+// replay file: the start screens, home, page 1 (its cover lifted), stage 1's button.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "tests/support/temp_dir.h"
+
+namespace vm {
+namespace {
+
+std::string binary() {
+  const char* b = std::getenv("VM_BINARY");
+  return b ? b : "./vellmarch";
+}
+
+int run(const std::string& args) {
+  std::string cmd = binary() + " " + args + " >/dev/null 2>&1";
+  int status = std::system(cmd.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string read_all(const std::filesystem::path& p) {
+  std::ifstream in(p);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+TEST(SelectReplay, AFreshGameReachesStageOnesBattleScreenFromPageOne) {
+  TempDir dir;
+  std::ofstream(dir / "r.txt")
+      << "# legal notice, title, prologue and home: each leads on with a tap\n"
+      << "2 tap 360 640\n5 tap 360 640\n8 tap 360 640\n11 tap 360 640\n"
+      << "14 state " << (dir / "page.txt").string() << "\n"
+      << "# chapter 1's cover, then stage 1's button under it\n"
+      << "15 tap 100 200\n18 tap 100 200\n"
+      << "21 state " << (dir / "battle.txt").string() << "\n";
+  ASSERT_EQ(run("--headless --seed 7 --save-dir " + (dir / "save").string() + " --replay " +
+                (dir / "r.txt").string()),
+            0);
+  std::string page = read_all(dir / "page.txt");
+  EXPECT_NE(page.find("screen = StageSelect1Screen\n"), std::string::npos) << page;
+  EXPECT_NE(page.find("entity.Illust = 5\n"), std::string::npos) << page;
+  std::string battle = read_all(dir / "battle.txt");
+  EXPECT_NE(battle.find("screen = Stage1Screen\n"), std::string::npos) << battle;
+  EXPECT_NE(battle.find("stage_name = 1\n"), std::string::npos) << battle;
+}
+
+TEST(SelectReplay, TheQuitDialogShowsTheFrozenPageBehindIt) {
+  TempDir dir;
+  std::ofstream(dir / "r.txt") << "3 back\n4 shot " << (dir / "quit.png").string() << "\n";
+  ASSERT_EQ(run("--headless --screen StageSelect2Screen --save-dir " + (dir / "save").string() +
+                " --replay " + (dir / "r.txt").string()),
+            0);
+  SDL_Surface* png = IMG_Load((dir / "quit.png").string().c_str());
+  ASSERT_NE(png, nullptr);
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(png);
+  ASSERT_NE(argb, nullptr);
+  // The gold arrow of the top bar, outside the dialog's board: dimmed, but there.
+  auto* px = static_cast<std::uint32_t*>(argb->pixels);
+  std::uint32_t p = px[72 * (argb->pitch / 4) + 40];
+  int r = (p >> 16) & 0xff, g = (p >> 8) & 0xff;
+  SDL_FreeSurface(argb);
+  EXPECT_GT(r, 60) << "the still picture is the page, not a black canvas";
+  EXPECT_GT(r, g);
+}
+
+}  // namespace
+}  // namespace vm
