@@ -169,19 +169,6 @@ void paint_hand(Draw& d) {
   d.glyph("👈", 40, 32, 64);
 }
 
-void add_skill_buttons(PictureBook& book) {
-  static constexpr std::array<IconLook, 4> kSkills{{
-      {{210, 90, 40, 255}, "☄️", ""},
-      {{80, 90, 200, 255}, "⛈️", ""},
-      {{60, 150, 150, 255}, "🌀", ""},
-      {{130, 60, 170, 255}, "🌌", ""},
-  }};
-  book.add(picture(kSkillButtonsPicture, 60, 60, 4, 30, 30, [](Draw& d, int f) {
-    const IconLook& k = kSkills[static_cast<std::size_t>(f) % kSkills.size()];
-    icon_plate(d, 60, k.plate, k.glyph, k.mark, false);
-  }));
-}
-
 }  // namespace
 
 void add_display_pictures(PictureBook& book) {
@@ -219,7 +206,6 @@ void add_display_pictures(PictureBook& book) {
   book.add(picture(kPauseButtonPicture, 80, 80, 2, 40, 40, [](Draw& d, int f) {
     paint::button_plate(d, {4, 4, 76, 76}, {52, 92, 100, 255}, f == 1, {}, "⏸️");
   }));
-  add_skill_buttons(book);
 }
 
 }  // namespace vm

@@ -1,6 +1,6 @@
 // The battle display's pictures: the top bar with its gauges and status panel, the hero's
 // face and its experience shade, the tutorial's pointing hand, the nexus, the buff icons and
-// auras, the spell buttons, the pause button and the crafted-skill buttons. Sizes here are
+// auras, the spell buttons and the pause button. Sizes here are
 // the layout the display draws against (the gauge widths, the nexus cut, the icon cut) and
 // the outline boxes of the buttons are their touch areas.
 #pragma once
@@ -25,7 +25,6 @@ inline constexpr const char* kBoostIconsPicture = "boost_icons";       // 0-2 br
 inline constexpr const char* kElixirAurasPicture = "elixir_auras";     // 0 and 1, origin at the centre
 inline constexpr const char* kSpellButtonsPicture = "spell_buttons";   // 3 heal, 4 revive, 5 barrier
 inline constexpr const char* kPauseButtonPicture = "pause_button";     // 0 normal, 1 pressed
-inline constexpr const char* kSkillButtonsPicture = "skill_buttons";   // 0 beam, 1 storm, 2 field, 3 portal
 
 // Layout the display draws against.
 inline constexpr double kGaugeWidth = 290;

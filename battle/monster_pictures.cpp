@@ -1,12 +1,434 @@
-// Monster pictures (see monster_pictures.h).
+// Monster pictures (see monster_pictures.h). Each creature is one Noto Color Emoji glyph
+// posed by the paint kit (idle breathes, walk sways and bobs, attack lunges and flashes,
+// hurt tints red and shakes) with a plate, tint and mark of its kind; the chapter kinds
+// carry a rank star, the final boss a crown and a burning aura.
 #include "battle/monster_pictures.h"
 
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/draw.h"
 #include "platform/paint_kit.h"
 #include "platform/picture_book.h"
 
 namespace vm {
 
 namespace {
+
+using paint::PoseKind;
+using S = MonsterSize;
+
+constexpr Color kNoTint = kWhite;
+
+constexpr Color rgb(int r, int g, int b) {
+  return {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b), 255};
+}
+
+// clang-format off
+const std::array<MonsterLook, 57> kLooks = {{
+    {1, "👹", rgb(200, 60, 50), kNoTint, "", S::Strong},
+    {2, "🐀", std::nullopt, rgb(235, 225, 210), "", S::Small},
+    {3, "🐸", std::nullopt, kNoTint, "💧", S::Small},
+    {4, "🐍", std::nullopt, kNoTint, "", S::Normal},
+    {5, "🐗", rgb(150, 100, 60), kNoTint, "", S::Strong},
+    {6, "🐻", rgb(70, 130, 70), kNoTint, "", S::Strong},
+    {7, "🐺", rgb(90, 110, 170), kNoTint, "🌙", S::Strong},
+    {8, "🦏", rgb(120, 120, 135), kNoTint, "", S::Strong},
+    {9, "🐊", rgb(40, 150, 130), kNoTint, "", S::Strong},
+    {10, "🦍", rgb(120, 80, 140), kNoTint, "", S::Strong},
+    {11, "🐃", rgb(60, 90, 180), kNoTint, "", S::Strong},
+    {12, "🐅", rgb(230, 130, 40), kNoTint, "", S::Strong},
+    {13, "🦁", rgb(225, 185, 60), kNoTint, "", S::Strong},
+    {14, "🐢", std::nullopt, kNoTint, "", S::Normal},
+    {15, "🦇", std::nullopt, kNoTint, "", S::Small},
+    {16, "🐝", std::nullopt, kNoTint, "", S::Small},
+    {17, "🦂", std::nullopt, kNoTint, "", S::Normal},
+    {18, "🐘", std::nullopt, kNoTint, "", S::Normal},
+    {19, "🦑", std::nullopt, kNoTint, "", S::Normal},
+    {20, "🦎", std::nullopt, kNoTint, "", S::Small},
+    {21, "🦀", std::nullopt, kNoTint, "", S::Normal},
+    {22, "🐜", std::nullopt, kNoTint, "", S::Small},
+    {23, "🪲", std::nullopt, kNoTint, "", S::Normal},
+    {25, "🧙", std::nullopt, kNoTint, "🔮", S::Normal},
+    {26, "🧟", std::nullopt, kNoTint, "", S::Normal},
+    {27, "🧌", std::nullopt, kNoTint, "", S::Normal},
+    {28, "👺", rgb(255, 128, 0), kNoTint, "🔥", S::Chapter},
+    {29, "💀", rgb(205, 195, 160), kNoTint, "🦴", S::Chapter},
+    {30, "🧜", rgb(0, 128, 255), kNoTint, "💧", S::Chapter},
+    {31, "🧛", rgb(130, 20, 30), kNoTint, "🩸", S::Chapter},
+    {32, "🦅", rgb(120, 170, 225), kNoTint, "💨", S::Chapter},
+    {33, "👻", rgb(0, 200, 220), kNoTint, "🌀", S::Chapter},
+    {34, "🐂", rgb(175, 80, 40), kNoTint, "", S::Chapter},
+    {35, "🦣", rgb(170, 210, 240), kNoTint, "🧊", S::Chapter},
+    {36, "🐆", rgb(230, 200, 60), kNoTint, "", S::Chapter},
+    {37, "🦓", rgb(205, 205, 205), kNoTint, "⚡", S::Chapter},
+    {38, "🦘", rgb(215, 170, 110), kNoTint, "", S::Chapter},
+    {39, "🦛", rgb(175, 110, 155), kNoTint, "", S::Chapter},
+    {40, "🦖", rgb(60, 165, 60), kNoTint, "💢", S::Chapter},
+    {41, "🦈", rgb(40, 70, 150), kNoTint, "🌊", S::Chapter},
+    {42, "🥷", rgb(70, 70, 80), kNoTint, "🎯", S::Chapter},
+    {43, "🤖", rgb(145, 165, 185), kNoTint, "🔋", S::Chapter},
+    {44, "👽", rgb(120, 220, 80), kNoTint, "🛸", S::Chapter},
+    {45, "🗿", rgb(135, 125, 115), kNoTint, "", S::Chapter},
+    {46, "👾", rgb(205, 60, 205), kNoTint, "", S::Chapter},
+    {47, "🧞", rgb(110, 80, 225), kNoTint, "✨", S::Chapter},
+    {48, "🦬", rgb(125, 80, 50), kNoTint, "", S::Chapter},
+    {49, "🕷", rgb(85, 40, 105), kNoTint, "", S::Chapter},
+    {50, "🦹", rgb(185, 30, 60), kNoTint, "⭐", S::Chapter},
+    {51, "🦕", rgb(125, 145, 60), kNoTint, "", S::Chapter},
+    {52, "🐙", rgb(235, 110, 150), kNoTint, "🫧", S::Chapter},
+    {53, "👿", rgb(150, 0, 40), kNoTint, "👑", S::Boss},
+    {1001, "🐉", rgb(255, 100, 40), rgb(255, 200, 170), "🔥", S::Dragon},
+    {1002, "🐉", rgb(205, 205, 220), rgb(235, 245, 255), "💨", S::Dragon},
+    {1003, "🐉", rgb(0, 170, 235), rgb(175, 225, 255), "💧", S::Dragon},
+    {1004, "🐉", rgb(140, 90, 40), rgb(235, 205, 150), "🪨", S::Dragon},
+    {1005, "🐲", rgb(240, 200, 60), kNoTint, "👑", S::Dragon},
+}};
+// clang-format on
+
+// Frames per pose: idle breathes over 4, walk sways over 4, attack is one held frame, hurt
+// shakes over 2.
+struct PoseSpec {
+  PoseKind kind;
+  std::string_view suffix;
+  int frames;
+};
+constexpr std::array<PoseSpec, 4> kPoses = {{
+    {PoseKind::Idle, "_idle", 4},
+    {PoseKind::Walk, "_walk", 4},
+    {PoseKind::Attack, "_attack", 1},
+    {PoseKind::Hurt, "_hurt", 2},
+}};
+
+// A five-pointed star, for the chapter kinds' rank and the shots that sparkle.
+void star(Draw& d, double cx, double cy, double r, Color c, double alpha = 1) {
+  std::array<Point, 10> p;
+  for (int i = 0; i < 10; ++i) {
+    const double a = 90 + 36.0 * i;
+    const double rr = i % 2 ? r * 0.45 : r;
+    p[static_cast<std::size_t>(i)] = {cx + lengthdir_x(rr, a), cy + lengthdir_y(rr, a)};
+  }
+  d.polygon(p, c, alpha);
+  d.polygon(p, paint::shade(c, 0.45), alpha, true);
+}
+
+// The final boss's aura: a ring of flame tongues around it, swaying with the frame.
+void boss_aura(Draw& d, double s, int frame) {
+  const double cx = s / 2, cy = s * 0.55;
+  d.circle(cx, cy, s * 0.44, rgb(90, 0, 20), 0.35);
+  for (int i = 0; i < 12; ++i) {
+    const double a = i * 30.0 + frame * 7.5;
+    const double r1 = s * 0.36, r2 = s * (i % 2 ? 0.47 : 0.5);
+    const std::array<Point, 3> tongue = {{
+        {cx + lengthdir_x(r1, a - 11), cy + lengthdir_y(r1, a - 11)},
+        {cx + lengthdir_x(r2, a), cy + lengthdir_y(r2, a)},
+        {cx + lengthdir_x(r1, a + 11), cy + lengthdir_y(r1, a + 11)},
+    }};
+    d.polygon(tongue, i % 2 ? rgb(255, 90, 20) : rgb(255, 190, 40), 0.8);
+  }
+}
+
+void paint_monster(Draw& d, const MonsterLook& look, const PoseSpec& pose, int frame) {
+  const double s = monster_frame_size(look.size);
+  if (look.size == S::Boss) boss_aura(d, s, frame);
+  paint::FigureStyle style;
+  style.plate = look.plate;
+  style.tint = look.tint;
+  style.mark = look.mark;
+  paint::emoji_figure(d, look.glyph, {s * 0.05, s * 0.03, s * 0.95, s * 0.97},
+                      {pose.kind, frame, pose.frames}, style);
+  if (look.size == S::Chapter) star(d, s * 0.2, s * 0.78, s * 0.09, rgb(255, 210, 40));
+}
+
+PictureDef monster_picture(std::string name, double s, int frames) {
+  PictureDef d;
+  d.name = std::move(name);
+  d.frames = frames;
+  d.width = d.height = static_cast<int>(s);
+  d.origin_x = d.origin_y = s / 2;
+  d.box = monster_box(s);
+  return d;
+}
+
+void add_kind(PictureBook& book, const MonsterLook& look) {
+  const double s = monster_frame_size(look.size);
+  const std::string base = "mon" + std::to_string(look.kind);
+  const bool dragon = look.size == S::Dragon;
+  for (const PoseSpec& pose : kPoses) {
+    // A dragon's idle and walk are one picture, "move".
+    if (dragon && pose.kind == PoseKind::Idle) continue;
+    const std::string suffix = dragon && pose.kind == PoseKind::Walk ? "_move" : std::string(pose.suffix);
+    PictureDef def = monster_picture(base + suffix, s, pose.frames);
+    def.paint = [look, pose](Draw& d, int frame) { paint_monster(d, look, pose, frame); };
+    book.add(std::move(def));
+  }
+}
+
+// The final boss's portrait: its bust in a gold ring over its aura, for the screens that
+// announce it.
+void add_boss_portrait(PictureBook& book) {
+  const MonsterLook& look = *monster_look(53);
+  PictureDef d;
+  d.name = "mon53_portrait";
+  d.width = d.height = 256;
+  d.origin_x = d.origin_y = 128;
+  d.box = {0, 0, 256, 256};
+  d.paint = [look](Draw& dr, int) {
+    dr.circle(128, 128, 124, rgb(40, 0, 10));
+    boss_aura(dr, 256, 0);
+    dr.circle(128, 128, 100, rgb(110, 0, 30));
+    dr.circle(128, 128, 124, rgb(230, 180, 50), 1, true, 6);
+    dr.circle(128, 128, 100, rgb(230, 180, 50), 0.8, true, 3);
+    for (int k = 0; k < 8; ++k)
+      dr.glyph(look.glyph, 128 + lengthdir_x(4, k * 45.0), 140 + lengthdir_y(4, k * 45.0), 150, 0, kBlack, 0.3);
+    dr.glyph(look.glyph, 128, 140, 150);
+    dr.glyph("👑", 128, 46, 76, 8);
+  };
+  book.add(std::move(d));
+}
+
+// ---- shots ----
+
+enum class ShotShape { Bubble, Drop, Needle, Ink, Star, Fireball, Orb, Wisp, Parts, Ring, Pixel, Swirl };
+
+struct ShotLook {
+  int kind;
+  ShotShape shape;
+  Color colour;  // the kind's hit colour
+  int frames;
+};
+
+// clang-format off
+constexpr std::array<ShotLook, 22> kShotLooks = {{
+    {3, ShotShape::Bubble, rgb(0, 255, 255), 4},
+    {4, ShotShape::Drop, rgb(0, 255, 255), 4},
+    {16, ShotShape::Needle, rgb(255, 0, 0), 4},
+    {17, ShotShape::Needle, rgb(255, 0, 0), 4},
+    {19, ShotShape::Ink, rgb(255, 0, 0), 4},
+    {25, ShotShape::Star, rgb(128, 0, 255), 4},
+    {28, ShotShape::Fireball, rgb(255, 128, 0), 4},
+    {30, ShotShape::Orb, rgb(0, 128, 255), 4},
+    {31, ShotShape::Drop, rgb(64, 0, 0), 4},
+    {33, ShotShape::Wisp, rgb(0, 255, 255), 4},
+    {43, ShotShape::Parts, rgb(0, 255, 255), 3},
+    {44, ShotShape::Ring, rgb(0, 255, 255), 1},
+    {46, ShotShape::Pixel, rgb(0, 255, 255), 4},
+    {47, ShotShape::Swirl, rgb(0, 255, 255), 4},
+    {50, ShotShape::Orb, rgb(0, 255, 255), 4},
+    {52, ShotShape::Ink, rgb(0, 255, 255), 4},
+    {53, ShotShape::Orb, rgb(0, 255, 255), 4},
+    {1001, ShotShape::Fireball, rgb(255, 128, 0), 4},
+    {1002, ShotShape::Swirl, rgb(192, 192, 192), 4},
+    {1003, ShotShape::Orb, rgb(0, 255, 255), 4},
+    {1004, ShotShape::Parts, rgb(128, 64, 0), 4},
+    {1005, ShotShape::Fireball, rgb(128, 128, 255), 4},
+}};
+// clang-format on
+
+// A glowing trail behind a shot (shots point right at angle 0 and are turned to their
+// heading), so every shot reads as moving even when it is small.
+void trail(Draw& d, double w, double h, Color c) {
+  for (int i = 0; i < 4; ++i)
+    d.ellipse(w * (0.45 - 0.1 * i), h / 2, w * (0.2 - 0.03 * i), h * (0.22 - 0.04 * i), c, 0.35 - 0.07 * i);
+}
+
+void paint_shot(Draw& d, const ShotLook& look, double w, double h, int frame) {
+  const Color c = look.colour;
+  const Color core = paint::shade(c, 1.6);
+  const Color rim = paint::shade(c, 0.4);
+  const double cx = w * 0.62, cy = h / 2;
+  const double pulse = 1 + 0.08 * std::sin(frame * kPi / 2);
+  switch (look.shape) {
+    case ShotShape::Bubble:
+      trail(d, w, h, c);
+      d.circle(cx, cy, h * 0.36 * pulse, c, 0.55);
+      d.circle(cx, cy, h * 0.36 * pulse, rim, 1, true, 2);
+      d.circle(cx + h * 0.1, cy - h * 0.12, h * 0.09, kWhite, 0.9);
+      break;
+    case ShotShape::Drop: {
+      trail(d, w, h, c);
+      const std::array<Point, 3> tip = {{{cx + h * 0.5, cy}, {cx, cy - h * 0.3}, {cx, cy + h * 0.3}}};
+      d.polygon(tip, c);
+      d.circle(cx, cy, h * 0.3 * pulse, c);
+      d.circle(cx, cy, h * 0.3 * pulse, rim, 1, true, 2);
+      d.circle(cx + h * 0.05, cy - h * 0.08, h * 0.08, core);
+      break;
+    }
+    case ShotShape::Needle: {
+      trail(d, w, h, c);
+      const std::array<Point, 4> n = {{{w * 0.95, cy}, {w * 0.4, cy - h * 0.16}, {w * 0.25, cy}, {w * 0.4, cy + h * 0.16}}};
+      d.polygon(n, c);
+      d.polygon(n, rim, 1, true);
+      d.line(w * 0.35, cy, w * 0.9, cy, core, 2);
+      break;
+    }
+    case ShotShape::Ink:
+      trail(d, w, h, c);
+      for (int i = 0; i < 5; ++i) {
+        const double a = i * 72.0 + frame * 20;
+        d.circle(cx + lengthdir_x(h * 0.2, a), cy + lengthdir_y(h * 0.2, a), h * 0.18, c, 0.9);
+      }
+      d.circle(cx, cy, h * 0.25, rim, 0.9);
+      d.circle(cx, cy, h * 0.25, c, 0.6);
+      break;
+    case ShotShape::Star:
+      trail(d, w, h, c);
+      d.circle(cx, cy, h * 0.42, c, 0.3);
+      star(d, cx, cy, h * 0.42 * pulse, core);
+      break;
+    case ShotShape::Fireball:
+      for (int i = 0; i < 5; ++i)
+        d.circle(w * (0.25 + 0.08 * i), cy + ((i + frame) % 2 ? -1 : 1) * h * 0.06, h * (0.12 + 0.05 * i), c,
+                 0.25 + 0.1 * i);
+      d.circle(cx, cy, h * 0.4 * pulse, c);
+      d.circle(cx, cy, h * 0.26 * pulse, core);
+      d.circle(cx + h * 0.06, cy, h * 0.12, kWhite, 0.9);
+      break;
+    case ShotShape::Orb:
+      trail(d, w, h, c);
+      d.circle(cx, cy, h * 0.46 * pulse, c, 0.35);
+      d.circle(cx, cy, h * 0.34, c);
+      d.circle(cx, cy, h * 0.34, rim, 1, true, 2);
+      d.circle(cx, cy, h * 0.18 * pulse, core);
+      break;
+    case ShotShape::Wisp:
+      for (int i = 0; i < 4; ++i)
+        d.circle(w * (0.2 + 0.12 * i), cy + std::sin((i + frame) * 1.4) * h * 0.15, h * (0.1 + 0.05 * i), c,
+                 0.3 + 0.12 * i);
+      d.circle(cx, cy, h * 0.32, core, 0.9);
+      d.circle(cx - h * 0.08, cy - h * 0.06, h * 0.05, rim);
+      d.circle(cx + h * 0.08, cy - h * 0.06, h * 0.05, rim);
+      break;
+    case ShotShape::Parts:
+      // Frame 0 a bolt, 1 a cog, 2 a nut: a robot (or the earth) throws what it has.
+      trail(d, w, h, c);
+      if (frame % 3 == 0) {
+        d.fill_rect({cx - h * 0.4, cy - h * 0.1, cx + h * 0.3, cy + h * 0.1}, c);
+        d.fill_rect({cx + h * 0.2, cy - h * 0.25, cx + h * 0.4, cy + h * 0.25}, rim);
+      } else if (frame % 3 == 1) {
+        for (int i = 0; i < 8; ++i) {
+          const double a = i * 45.0;
+          d.circle(cx + lengthdir_x(h * 0.3, a), cy + lengthdir_y(h * 0.3, a), h * 0.09, c);
+        }
+        d.circle(cx, cy, h * 0.3, c);
+        d.circle(cx, cy, h * 0.12, rim);
+      } else {
+        std::array<Point, 6> hex;
+        for (int i = 0; i < 6; ++i)
+          hex[static_cast<std::size_t>(i)] = {cx + lengthdir_x(h * 0.36, i * 60.0), cy + lengthdir_y(h * 0.36, i * 60.0)};
+        d.polygon(hex, c);
+        d.polygon(hex, rim, 1, true);
+        d.circle(cx, cy, h * 0.14, rim);
+      }
+      break;
+    case ShotShape::Ring:
+      trail(d, w, h, c);
+      d.ellipse(cx, cy, h * 0.28, h * 0.44, c, 1, true);
+      d.ellipse(cx, cy, h * 0.22, h * 0.38, core, 0.8, true);
+      d.ellipse(cx, cy, h * 0.12, h * 0.28, c, 0.5);
+      break;
+    case ShotShape::Pixel:
+      trail(d, w, h, c);
+      for (int i = -1; i <= 1; ++i)
+        for (int j = -1; j <= 1; ++j)
+          if ((i + j + frame) % 2 == 0 || (i == 0 && j == 0))
+            d.fill_rect({cx + i * h * 0.22 - h * 0.1, cy + j * h * 0.22 - h * 0.1, cx + i * h * 0.22 + h * 0.1,
+                         cy + j * h * 0.22 + h * 0.1},
+                        i == 0 && j == 0 ? core : c);
+      break;
+    case ShotShape::Swirl:
+      trail(d, w, h, c);
+      for (int i = 0; i < 10; ++i) {
+        const double a = i * 40.0 + frame * 30;
+        const double r = h * (0.08 + 0.035 * i);
+        d.circle(cx + lengthdir_x(r, a), cy + lengthdir_y(r, a), h * 0.07, i % 2 ? c : core);
+      }
+      break;
+  }
+}
+
+void add_shots(PictureBook& book) {
+  for (const ShotLook& look : kShotLooks) {
+    const bool dragon = look.kind > 1000;
+    const double w = dragon ? 72 : 40, h = dragon ? 44 : 24;
+    PictureDef d;
+    d.name = "mon" + std::to_string(look.kind) + "_shot";
+    d.frames = look.frames;
+    d.width = static_cast<int>(w);
+    d.height = static_cast<int>(h);
+    d.origin_x = w / 2;
+    d.origin_y = h / 2;
+    d.box = {w * 0.25, h * 0.15, w * 0.85, h * 0.85};
+    d.paint = [look, w, h](Draw& dr, int frame) { paint_shot(dr, look, w, h, frame); };
+    book.add(std::move(d));
+  }
+}
+
+// ---- icons of the figures, the coin burst, the fire ----
+
+PictureDef glyph_picture(std::string name, std::string_view glyph, int size, int frames,
+                         double origin_x, double origin_y) {
+  PictureDef d;
+  d.name = std::move(name);
+  d.frames = frames;
+  d.width = d.height = size;
+  d.origin_x = origin_x;
+  d.origin_y = origin_y;
+  d.box = {0, 0, static_cast<double>(size), static_cast<double>(size)};
+  const std::string g(glyph);
+  d.paint = [g, size](Draw& dr, int) {
+    const double c = size / 2.0;
+    for (int k = 0; k < 8; ++k)
+      dr.glyph(g, c + lengthdir_x(2, k * 45.0), c + lengthdir_y(2, k * 45.0), size * 0.82, 0, kBlack, 0.35);
+    dr.glyph(g, c, c, size * 0.82);
+  };
+  return d;
+}
+
+void add_icons(PictureBook& book) {
+  // The coin beside a kill's gold: its top-left corner is where the figure places it.
+  book.add(glyph_picture("coin", "🪙", 32, 1, 0, 0));
+  // The critical mark, centred behind the number's first digits.
+  book.add(glyph_picture("cre_mark", "💥", 56, 1, 14, 14));
+  // The Zek gem; frame 1 is the drop's icon, drawn to the left of the amount.
+  PictureDef zek = glyph_picture("zek_icon", "💎", 40, 2, 40, 0);
+  book.add(std::move(zek));
+
+  // The coin burst: six frames of coins flying out and fading from the kill.
+  PictureDef burst;
+  burst.name = "gold_burst";
+  burst.frames = 6;
+  burst.width = burst.height = 120;
+  burst.origin_x = burst.origin_y = 60;
+  burst.box = {0, 0, 120, 120};
+  burst.paint = [](Draw& d, int frame) {
+    const double t = (frame + 1) / 6.0;
+    d.circle(60, 60, 14 + 30 * t, rgb(255, 230, 90), 0.35 * (1 - t));
+    for (int i = 0; i < 8; ++i) {
+      const double a = i * 45.0 + 10;
+      const double r = 10 + 42 * t;
+      d.glyph("🪙", 60 + lengthdir_x(r, a), 60 + lengthdir_y(r, a), 24 - 8 * t, 0, kWhite, 1 - 0.7 * t);
+    }
+  };
+  book.add(std::move(burst));
+
+  // The fire: four frames of a flickering flame.
+  PictureDef fire;
+  fire.name = "fire";
+  fire.frames = 4;
+  fire.width = fire.height = 96;
+  fire.origin_x = 48;
+  fire.origin_y = 90;
+  fire.box = {16, 8, 80, 96};
+  fire.paint = [](Draw& d, int frame) {
+    const double sway = (frame % 2 ? -4 : 4), grow = 1 + 0.06 * (frame % 3);
+    d.ellipse(48, 84, 30, 8, rgb(255, 120, 20), 0.4);
+    d.glyph("🔥", 48 + sway * 0.5, 50, 80 * grow, sway);
+  };
+  book.add(std::move(fire));
+}
 
 // The 10 px square that touch areas and the body line are scaled from; nothing of it shows.
 void add_touch_area(PictureBook& book) {
@@ -21,9 +443,33 @@ void add_touch_area(PictureBook& book) {
 
 }  // namespace
 
+int monster_frame_size(MonsterSize size) {
+  switch (size) {
+    case S::Small: return 104;
+    case S::Normal: return 116;
+    case S::Strong: return 128;
+    case S::Chapter: return 136;
+    case S::Boss: return 300;
+    case S::Dragon: return 160;
+  }
+  return 116;
+}
+
+Rect monster_box(double s) { return {s * 0.2, s * 0.16, s * 0.8, s * 0.9}; }
+
+const MonsterLook* monster_look(int kind) {
+  for (const MonsterLook& l : kLooks)
+    if (l.kind == kind) return &l;
+  return nullptr;
+}
+
 void add_monster_pictures(PictureBook& book) {
   if (!book.find("shadow")) paint::add_shadow_picture(book);
   if (!book.find("touch_area")) add_touch_area(book);
+  for (const MonsterLook& look : kLooks) add_kind(book, look);
+  add_boss_portrait(book);
+  add_shots(book);
+  add_icons(book);
 }
 
 }  // namespace vm

@@ -1,5 +1,5 @@
-// TowerBullet: the tower's shot. A monster that touches it takes the tower's damage, may be
-// slowed, and removes it. The hero side completes the kind (flight, picture, sound).
+// TowerBullet: the tower's shot, 20 px a frame. A monster that touches it takes the tower's
+// damage, may be slowed, and removes it.
 #pragma once
 
 #include "game/depth.h"
@@ -11,6 +11,10 @@ class TowerBullet final : public Kind<TowerBullet> {
  public:
   static constexpr std::string_view kName = "TowerBullet";
   static constexpr int kDepth = depth::kShot;
+  static constexpr double kSpeed = 20;
+
+  void on_create() override;
+  void on_outside() override { destroy(); }
 };
 
 }  // namespace vm

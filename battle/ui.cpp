@@ -11,7 +11,7 @@
 #include "battle/display_pictures.h"
 #include "battle/hpbody.h"
 #include "battle/item_pos_time.h"
-#include "battle/material_buttons.h"
+#include "battle/skill_buttons.h"
 #include "battle/number_text.h"
 #include "battle/stop_btn.h"
 #include "platform/draw.h"
@@ -127,10 +127,13 @@ void Ui::draw_counters(Draw& draw) {
     draw.text(360, 440, number_text(std::floor(world().read(&Hpbody::kb_live_step) / 30)), big);
   }
   const TextStyle count = style(FontRole::Number, HAlign::Center, VAlign::Middle);
-  world().each<MaterialButton>([&](MaterialButton& b) {
-    const double charges = gs.*b.charges();
-    if (charges > 0) draw.text(b.x + 15, b.y + 10, number_text(charges), count);
-  });
+  auto charge = [&](const Entity* button, double charges) {
+    if (button && charges > 0) draw.text(button->x + 15, button->y + 10, number_text(charges), count);
+  };
+  charge(world().first<MaterialBeam>(), gs.beam);
+  charge(world().first<MaterialStorm>(), gs.storm);
+  charge(world().first<MaterialMove>(), gs.move);
+  charge(world().first<MaterialQuorl>(), gs.quorl);
 }
 
 void Ui::draw_gauges(Draw& draw) {

@@ -2,12 +2,14 @@
 
 #include "battle/dialog_pictures.h"
 #include "battle/display_pictures.h"
+#include "battle/hero_pictures.h"
 #include "battle/monster_pictures.h"
 #include "battle/pause_pictures.h"
 #include "battle/result_pictures.h"
 #include "frontend/quit_pictures.h"
 #include "frontend/select/progress_fixture_screen.h"
 #include "frontend/select/select_pictures.h"
+#include "game/monster_gallery_screen.h"
 #include "game/screens.h"
 #include "game/sound_catalogue.h"
 #include "platform/demo_screen.h"
@@ -35,6 +37,9 @@ void register_books() {
   add_result_pictures(PictureBook::game());
   add_select_pictures(PictureBook::game());
   add_quit_pictures(PictureBook::game());
+  add_hero_pictures(PictureBook::game());
+  add_ally_pictures(PictureBook::game());
+  add_skill_pictures(PictureBook::game());
 }
 
 GameHooks game_hooks() {
@@ -46,6 +51,7 @@ GameHooks game_hooks() {
     // Fixture screens for developers and tests, after the game's own order.
     add_demo_screen(world);
     add_progress_fixture_screen(world);
+    add_monster_gallery_screens(world);
     world.open_screen(first.empty() ? std::string(kLegalScreen) : first);
   };
   h.dump_state = [](World& world) { return dump(game_state(world)); };

@@ -1,0 +1,214 @@
+// The allies' and the tower's pictures: Quessa in her nine skins with her bow, arrows and
+// splinters; Pelloc in his six skins, his bomb, its target mark and his three blasts; the
+// tower and its shot. Sizes and boxes: docs/hero_pictures.md.
+#include "battle/hero_pictures.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "platform/draw.h"
+#include "platform/paint_kit.h"
+
+namespace vm {
+
+namespace {
+
+using paint::FigureStyle;
+using paint::Pose;
+using paint::PoseKind;
+
+struct AllySkin {
+  Color plate;
+  std::string_view mark;
+};
+
+// Quessa the archer: her skins keep her figure and change colour and sign.
+constexpr std::string_view kQuessa = "🧝‍♀️";
+constexpr std::array<AllySkin, 9> kQuessaSkins = {{
+    {{60, 170, 90, 255}, ""},
+    {{240, 130, 170, 255}, "🌸"},
+    {{90, 170, 240, 255}, "❄️"},
+    {{230, 90, 40, 255}, "🔥"},
+    {{120, 200, 60, 255}, "🍀"},
+    {{240, 200, 60, 255}, "⭐"},
+    {{70, 70, 150, 255}, "🌙"},
+    {{60, 200, 210, 255}, "💎"},
+    {{200, 160, 40, 255}, "👑"},
+}};
+
+// Pelloc the bomber.
+constexpr std::string_view kPelloc = "🧙‍♂️";
+constexpr std::array<AllySkin, 6> kPellocSkins = {{
+    {{150, 90, 200, 255}, ""},
+    {{230, 80, 40, 255}, "🔥"},
+    {{80, 160, 230, 255}, "❄️"},
+    {{250, 210, 40, 255}, "⚡"},
+    {{110, 180, 70, 255}, "☠️"},
+    {{210, 170, 50, 255}, "👑"},
+}};
+
+template <std::size_t N>
+const AllySkin& pick(const std::array<AllySkin, N>& skins, int i) {
+  return skins[static_cast<std::size_t>(std::clamp(i, 0, static_cast<int>(N) - 1))];
+}
+
+void paint_quessa(Draw& d, int frame) {
+  const AllySkin& s = pick(kQuessaSkins, frame / 2);
+  Pose pose;
+  pose.kind = frame % 2 ? PoseKind::Attack : PoseKind::Idle;
+  pose.facing_y = -1;
+  FigureStyle style;
+  style.plate = s.plate;
+  style.mark = s.mark;
+  paint::emoji_figure(d, kQuessa, {4, 2, 96, 100}, pose, style);
+}
+
+// The bow, drawn pointing right (it turns to the shot's direction): a curved limb and its
+// string, drawn back in the attack frame.
+void paint_quessa_gun(Draw& d, int frame) {
+  const AllySkin& s = pick(kQuessaSkins, frame / 2);
+  Color wood = paint::shade(s.plate, 0.7);
+  std::array<Point, 9> limb;
+  for (int i = 0; i < 9; ++i) {
+    double a = -70 + i * 17.5;
+    limb[static_cast<std::size_t>(i)] = {22 + lengthdir_x(24, a), 30 + lengthdir_y(24, a)};
+  }
+  for (std::size_t i = 0; i + 1 < limb.size(); ++i) {
+    d.line(limb[i].x, limb[i].y, limb[i + 1].x, limb[i + 1].y, paint::shade(wood, 0.5), 6);
+    d.line(limb[i].x, limb[i].y, limb[i + 1].x, limb[i + 1].y, wood, 4);
+  }
+  double pull = frame % 2 ? 14 : 22;
+  d.line(limb.front().x, limb.front().y, pull, 30, {240, 240, 230, 255}, 1.5);
+  d.line(limb.back().x, limb.back().y, pull, 30, {240, 240, 230, 255}, 1.5);
+}
+
+// An arrow pointing right, in the skin's colour.
+void paint_quessa_bullet(Draw& d, int frame) {
+  const AllySkin& s = pick(kQuessaSkins, frame);
+  d.line(3, 6, 24, 6, {120, 80, 40, 255}, 2.5);
+  std::array<Point, 3> head = {{{30, 6}, {22, 1}, {22, 11}}};
+  d.polygon(head, paint::shade(s.plate, 1.3));
+  std::array<Point, 4> fletch = {{{2, 1}, {8, 6}, {2, 11}, {5, 6}}};
+  d.polygon(fletch, s.plate);
+  d.circle(28, 6, 4, s.plate, 0.35);
+}
+
+// A splinter: a bright shard pointing right.
+void paint_quessa_splinter(Draw& d, int frame) {
+  const AllySkin& s = pick(kQuessaSkins, frame);
+  std::array<Point, 4> shard = {{{16, 4}, {6, 0}, {0, 4}, {6, 8}}};
+  d.polygon(shard, paint::shade(s.plate, 1.4));
+  d.polygon(shard, paint::shade(s.plate, 0.5), 1, true);
+}
+
+// Pelloc's idle: four frames of a slow breathe; his attack: a throw up and to the left.
+void paint_pelloc(Draw& d, int skin, PoseKind kind, int frame, int frames) {
+  const AllySkin& s = pick(kPellocSkins, skin);
+  Pose pose;
+  pose.kind = kind;
+  pose.frame = frame;
+  pose.frames = frames;
+  pose.facing_x = -0.5;
+  pose.facing_y = -1;
+  FigureStyle style;
+  style.plate = s.plate;
+  style.mark = s.mark;
+  style.mirror = true;  // he faces into the field, to the left
+  paint::emoji_figure(d, kPelloc, {4, 2, 96, 100}, pose, style);
+}
+
+void paint_pelloc_bomb(Draw& d, int frame) {
+  const AllySkin& s = pick(kPellocSkins, frame);
+  d.circle(20, 22, 15, s.plate, 0.5);
+  for (int k = 0; k < 8; ++k)
+    d.glyph("💣", 20 + lengthdir_x(1.5, k * 45.0), 20 + lengthdir_y(1.5, k * 45.0), 32, 0, kBlack, 0.25);
+  d.glyph("💣", 20, 20, 32);
+}
+
+// The target mark (drawn tinted black at half opacity): a ring with a cross.
+void paint_pelloc_mark(Draw& d, int frame) {
+  (void)frame;
+  d.circle(30, 30, 27, kWhite, 0.8, true, 3);
+  d.circle(30, 30, 16, kWhite, 0.6, true, 2);
+  d.circle(30, 30, 27, kWhite, 0.25);
+  d.line(30, 2, 30, 58, kWhite, 2, 0.8);
+  d.line(2, 30, 58, 30, kWhite, 2, 0.8);
+}
+
+// The blasts: eight frames of a burst growing and fading; fire for skins 0 to 2, lightning
+// for 3 and 4, a royal burst for 5.
+void paint_pelloc_blast(Draw& d, int kind, int frame) {
+  static constexpr std::array<std::array<Color, 3>, 3> kColours = {{
+      {{{255, 240, 150, 255}, {255, 140, 30, 255}, {200, 40, 20, 255}}},
+      {{{230, 250, 255, 255}, {110, 200, 255, 255}, {60, 60, 220, 255}}},
+      {{{255, 250, 210, 255}, {240, 190, 60, 255}, {150, 40, 180, 255}}},
+  }};
+  const auto& c = kColours[static_cast<std::size_t>(kind)];
+  double t = (frame + 1) / 8.0;
+  double fade = frame < 5 ? 1.0 : 1.0 - (frame - 4) / 4.5;
+  double r = 10 + 19 * std::sqrt(t);
+  d.circle(30, 30, r, c[2], 0.55 * fade);
+  d.circle(30, 30, r * 0.78, c[1], 0.75 * fade);
+  d.circle(30, 30, r * 0.5, c[0], 0.9 * fade);
+  for (int i = 0; i < 10; ++i) {
+    double a = i * 36.0 + frame * 7;
+    double r1 = r * 0.7, r2 = r * (i % 2 ? 1.0 : 1.12);
+    d.line(30 + lengthdir_x(r1, a), 30 + lengthdir_y(r1, a), 30 + lengthdir_x(r2, a),
+           30 + lengthdir_y(r2, a), c[0], 2, 0.8 * fade);
+  }
+}
+
+// The tower: a stone tower with a crystal that lights up as it fires (frame 1).
+void paint_tower(Draw& d, int frame) {
+  paint::shadow(d, 45, 124, 80, 14);
+  Color stone{150, 145, 140, 255};
+  std::array<Point, 4> body = {{{20, 124}, {70, 124}, {62, 44}, {28, 44}}};
+  d.polygon(body, stone);
+  d.polygon(body, paint::shade(stone, 0.5), 1, true);
+  for (int row = 0; row < 4; ++row) {
+    double y = 56 + row * 17;
+    d.line(24, y, 66, y, paint::shade(stone, 0.7), 1.5);
+  }
+  d.round_rect({32, 96, 58, 124}, 10, {70, 50, 40, 255});
+  d.round_rect({18, 32, 72, 48}, 3, paint::shade(stone, 1.15));
+  for (int i = 0; i < 4; ++i) d.fill_rect({18.0 + i * 15, 24, 27.0 + i * 15, 34}, paint::shade(stone, 1.15));
+  Color glow = frame ? Color{120, 255, 255, 255} : Color{60, 170, 200, 255};
+  if (frame) d.circle(45, 18, 18, glow, 0.45);
+  std::array<Point, 4> gem = {{{45, 2}, {55, 18}, {45, 32}, {35, 18}}};
+  d.polygon(gem, glow);
+  d.polygon(gem, paint::shade(glow, 0.5), 1, true);
+  d.line(45, 4, 40, 16, kWhite, 2, 0.7);
+}
+
+// The tower's shot: a cyan bolt pointing right.
+void paint_tower_bullet(Draw& d, int) {
+  d.ellipse(12, 7, 12, 5, {0, 255, 255, 255}, 0.35);
+  d.ellipse(15, 7, 9, 3.5, {0, 230, 255, 255});
+  d.ellipse(18, 7, 5, 2, kWhite);
+}
+
+}  // namespace
+
+void add_ally_pictures(PictureBook& book) {
+  add_picture(book, "chmp1_quessa", 18, 100, 104, 50, 52, {28, 12, 72, 102}, paint_quessa);
+  add_picture(book, "chmp1_quessa_gun", 18, 50, 60, 22, 30, {0, 0, 50, 60}, paint_quessa_gun);
+  add_picture(book, "chmp1_quessa_bullet", 9, 32, 12, 16, 6, {4, 1, 30, 11}, paint_quessa_bullet);
+  add_picture(book, "chmp1_quessa_bullet1", 9, 16, 8, 8, 4, {0, 0, 16, 8}, paint_quessa_splinter);
+  for (int skin = 0; skin < 6; ++skin)
+    add_picture(book, "chmp2_pelloc_idle" + std::to_string(skin), 4, 100, 104, 50, 52,
+                {28, 12, 72, 102},
+                [skin](Draw& d, int f) { paint_pelloc(d, skin, PoseKind::Idle, f, 4); });
+  add_picture(book, "chmp2_pelloc_attack", 6, 100, 104, 50, 52, {28, 12, 72, 102},
+              [](Draw& d, int f) { paint_pelloc(d, f, PoseKind::Attack, 0, 1); });
+  add_picture(book, "chmp2_pelloc_bullet", 6, 40, 40, 20, 20, {6, 6, 34, 34}, paint_pelloc_bomb);
+  add_picture(book, "chmp2_screen", 6, 60, 60, 30, 30, {0, 0, 60, 60}, paint_pelloc_mark);
+  for (int kind = 0; kind < 3; ++kind)
+    add_picture(book, "chmp2_pelloc_r" + std::to_string(kind), 8, 60, 60, 30, 30, {6, 6, 54, 54},
+                [kind](Draw& d, int f) { paint_pelloc_blast(d, kind, f); });
+  add_picture(book, "tower", 2, 90, 130, 45, 65, {18, 0, 72, 126}, paint_tower);
+  add_picture(book, "tower_bullet", 1, 28, 14, 14, 7, {4, 2, 26, 12}, paint_tower_bullet);
+}
+
+}  // namespace vm

@@ -1,0 +1,14 @@
+// The shared ground shadow under the hero's side of the field (hero, allies, traps, portal,
+// Quorllings): the "shadow" picture at the entity's x and at its y plus its picture's
+// vertical origin offset less `lift`, scaled to the drawn picture (width / 100 across,
+// height / 100 down), at opacity `opacity`.
+#pragma once
+
+namespace vm {
+
+class Draw;
+class Entity;
+
+void draw_ground_shadow(Draw& draw, const Entity& e, double lift, double opacity);
+
+}  // namespace vm

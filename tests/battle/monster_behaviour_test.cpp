@@ -1,0 +1,418 @@
+// The monster classes: the strike loop at the body line, the ranged cadence, the hero down,
+// the speed rules, the hold at the line, the aim fields, leaving the screen and drawing.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "battle/kb_bullet1.h"
+#include "battle/monster_bullet.h"
+#include "battle/monster_kinds.h"
+#include "battle/monster_sounds.h"
+#include "battle/mushroom.h"
+#include "battle/tower_bullet.h"
+#include "tests/battle/battlefield_fixture.h"
+
+namespace vm {
+namespace {
+
+using test::BattlefieldFixture;
+
+class MonsterBehaviour : public BattlefieldFixture {
+ protected:
+  // Frames (from now) on which the hero's health dropped, over `frames` frames.
+  std::vector<long long> hits_on_hero(int frames, const std::function<void(long long)>& each = {}) {
+    std::vector<long long> at;
+    const long long start = frame();
+    for (int i = 0; i < frames; ++i) {
+      const double before = gs().kb_hp;
+      step();
+      if (gs().kb_hp < before) at.push_back(frame() - start);
+      if (each) each(frame() - start);
+    }
+    return at;
+  }
+  // Frames (from now) on which a new shot of kind K left.
+  template <class K>
+  std::vector<long long> shots(int frames, const std::function<void(long long)>& each = {}) {
+    std::vector<long long> at;
+    std::uint64_t last = 0;
+    const long long start = frame();
+    for (int i = 0; i < frames; ++i) {
+      step();
+      world.each<K>([&](K& s) {
+        if (s.serial() > last) {
+          last = s.serial();
+          at.push_back(frame() - start);
+        }
+      });
+      if (each) each(frame() - start);
+    }
+    return at;
+  }
+  // Kills a monster now, through a hero shot that deals more than its health.
+  void kill(Monster& m) {
+    gs().kb_atk_tt = m.monhp + 1;
+    source_on<KbBullet1>(m);
+    step();
+    ASSERT_TRUE(m.dying());
+  }
+};
+
+TEST_F(MonsterBehaviour, MeleeStrikesOnReachingTheLineThenEvery15PlusPause) {
+  battle();
+  gs().kb_hp = 1e6;
+  Monster& m = spawn_above_line(1, 0.5);  // kind 1: pause 60, damage 10
+  std::vector<long long> at = hits_on_hero(240);
+  ASSERT_GE(at.size(), 4u);
+  const long long t = at[0];
+  EXPECT_EQ(t, 1);  // its first frame of contact
+  EXPECT_EQ(at[1], t + 70);
+  EXPECT_EQ(at[2], t + 145);
+  EXPECT_EQ(at[3], t + 220);
+  EXPECT_DOUBLE_EQ(gs().kb_hp, 1e6 - 10 * static_cast<double>(at.size()));
+  EXPECT_EQ(m.vspeed(), 0);
+  EXPECT_GE(audio().plays(monster_sound::kHeroHit), 4);
+}
+
+TEST_F(MonsterBehaviour, MeleeStrikesOnWhileDying) {
+  battle();
+  gs().kb_hp = 1e6;
+  Monster& m = spawn_above_line(1, 0.5);
+  step();  // the first strike
+  const Handle h = m.handle();
+  hits_on_hero(58);
+  kill(m);  // dying from frame 60 of the loop; its next strike is due on frame 71
+  const double before = gs().kb_hp;
+  step_until([&] { return gs().kb_hp < before; }, 14);
+  EXPECT_LT(gs().kb_hp, before);
+  EXPECT_TRUE(world.exists(h));
+  EXPECT_EQ(gs().tot_mon, 1);
+}
+
+TEST_F(MonsterBehaviour, RangedFiresOnItsFirstUpdateInRangeThenEvery10PlusPause) {
+  battle();
+  gs().kb_hp = 1e6;
+  // Kind 3: range 220, pause 75; its outline bottom 200 px above the line is in range.
+  Monster& m = spawn_above_line(3, 200);
+  std::vector<long long> at = shots<Mon3Bullet>(260);
+  ASSERT_EQ(at.size(), 4u);
+  EXPECT_EQ(at[0], 1);
+  EXPECT_EQ(at[1], at[0] + 85);
+  EXPECT_EQ(at[2], at[0] + 170);
+  EXPECT_EQ(m.vspeed(), 0);  // it stopped at its first shot
+  EXPECT_GT(gs().kb_hp, 1e6 - 4 * 5.0 - 1);  // each shot took kind 3's damage once
+  EXPECT_LT(gs().kb_hp, 1e6 - 2 * 5.0 + 1);
+}
+
+TEST_F(MonsterBehaviour, RangedOutOfRangeWalksOnAndAReloadEndingWhileDyingStillFires) {
+  battle();
+  gs().kb_hp = 1e6;
+  Monster& far = spawn_above_line(3, 300, 120);  // 300 > 220: walks on
+  step(5);
+  EXPECT_EQ(world.count<Mon3Bullet>(), 0);
+  EXPECT_DOUBLE_EQ(far.vspeed(), 1);
+  std::vector<long long> at = shots<Mon3Bullet>(300);
+  ASSERT_GE(at.size(), 1u);
+  EXPECT_EQ(far.vspeed(), 0);
+  // It fires on the first update at which its outline is within 220 of the line.
+  EXPECT_NEAR(World::outline_distance(far, line()), 220, 1.01);
+
+  Monster& m = spawn_above_line(3, 100, 600);
+  step();
+  ASSERT_EQ(m.adatk, 0);
+  step(70);
+  kill(m);  // 72 frames after its shot; the reload ends 85 after it
+  std::uint64_t last = 0;
+  world.each<Mon3Bullet>([&](Mon3Bullet& s) { last = std::max(last, s.serial()); });
+  bool fired = false;
+  for (int i = 0; i < 14 && world.exists(m.handle()); ++i) {
+    step();
+    world.each<Mon3Bullet>([&](Mon3Bullet& s) {
+      fired = fired || (s.serial() > last && point_distance(s.x, s.y, m.x, m.y) < 40);
+    });
+  }
+  EXPECT_TRUE(fired);
+}
+
+TEST_F(MonsterBehaviour, WhileTheHeroIsDownAMonsterAtTheLineIsRemovedAndCostsALife) {
+  struct Case {
+    const char* name;
+    double nexus_before;
+    int monsters;
+    double nexus_after;
+  } cases[] = {
+      {"one monster", 3, 1, 2},
+      {"two on one frame: two lives", 3, 2, 1},
+      {"no lives left: none taken", 0, 1, 0},
+      {"two with one life left", 1, 2, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fresh_field();
+    battle();
+    line().kb_live = 0;
+    gs().nexus = c.nexus_before;
+    gs().kb_hp = 50;
+    std::vector<Handle> handles;
+    for (int i = 0; i < c.monsters; ++i) handles.push_back(spawn_above_line(5, 0.5, 100 + 200 * i).handle());
+    step();
+    for (Handle h : handles) EXPECT_FALSE(world.exists(h));
+    EXPECT_EQ(gs().nexus, c.nexus_after);
+    EXPECT_EQ(gs().kb_hp, 50);  // no strike
+    EXPECT_EQ(audio().plays(monster_sound::kNexusHit), 1);
+    EXPECT_EQ(gs().tot_mon, 0);  // no kill paid
+  }
+}
+
+TEST_F(MonsterBehaviour, AStrikeFallingDueWhileTheHeroIsDownTakesALifeButNeverBelowZero) {
+  for (double nexus : {2.0, 0.0}) {
+    SCOPED_TRACE(nexus);
+    fresh_field();
+    battle();
+    gs().kb_hp = 1e6;
+    Monster& m = spawn_above_line(1, 0.5);
+    step();  // first strike: its loop now runs
+    m.y -= 200;  // the loop runs on away from the line
+    line().kb_live = 0;
+    gs().nexus = nexus;
+    const Handle h = m.handle();
+    step_until([&] { return !world.exists(h); }, 80);
+    EXPECT_FALSE(world.exists(h));
+    EXPECT_EQ(gs().nexus, std::max(0.0, nexus - 1));
+    EXPECT_EQ(gs().tot_mon, 0);
+  }
+}
+
+TEST_F(MonsterBehaviour, TheSlowingFieldHoldsAt03AndTheSpeedReturnsOnThe11thFrameAfter) {
+  Monster& m = spawn(7, 360, 300);  // own speed 1.5
+  gs().slow = 1;
+  step(5);
+  EXPECT_DOUBLE_EQ(m.vspeed(), 0.3);
+  gs().slow = 0;
+  step(10);
+  EXPECT_DOUBLE_EQ(m.vspeed(), 0.3);
+  step();
+  EXPECT_DOUBLE_EQ(m.vspeed(), 1.5);
+}
+
+TEST_F(MonsterBehaviour, TrapsAndTowerShotsSlowByTheirRules) {
+  gs().mon_sp_time = 90;
+  struct Case {
+    const char* name;
+    int kind;
+    double spawn_speed;
+    bool trap_first;  // a trap hit before the tower shot
+    double after_tower;
+    int frames_to_return;  // from the tower hit
+    double returned;
+  } cases[] = {
+      {"at its own speed", 7, -1, false, 0.5, 90, 1.5},
+      {"already below its own speed: no slow, no re-arm", 7, -1, true, 0.3, 89, 1.5},
+      {"the final boss at its own 0.3", 53, -1, false, 0.5, 90, 0.3},
+      {"a dragon at its spawn speed 2 stops", 1001, 2, false, 0.5, 90, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fresh_field();
+    Monster& m = spawn(c.kind, 360, 200, c.spawn_speed);
+    if (c.trap_first) {
+      source_on<Mushroom>(m);
+      step();
+      EXPECT_DOUBLE_EQ(m.vspeed(), 0.3);
+      clear_spores();  // the trap's burst would slow it again
+    }
+    source_on<TowerBullet>(m);
+    step();
+    EXPECT_DOUBLE_EQ(m.vspeed(), c.after_tower);
+    step(c.frames_to_return - 1);
+    EXPECT_DOUBLE_EQ(m.vspeed(), c.after_tower);
+    step();
+    EXPECT_DOUBLE_EQ(m.vspeed(), c.returned);
+  }
+}
+
+TEST_F(MonsterBehaviour, AMonsterSpawnedAtAnotherKindsSpeedTakesItsOwnAfterItsFirstSlow) {
+  gs().mon_sp_time = 30;
+  Monster& m = spawn(8, 360, 200, 1.5);  // kind 8 walks at 0.8; spawned at kind 7's speed
+  step(20);
+  EXPECT_DOUBLE_EQ(m.vspeed(), 1.5);
+  source_on<MushroomAdd>(m);
+  step();
+  EXPECT_DOUBLE_EQ(m.vspeed(), 0.3);
+  step(30);
+  EXPECT_DOUBLE_EQ(m.vspeed(), 0.8);
+}
+
+TEST_F(MonsterBehaviour, ARangedMonsterSlowedWhileShootingWalksOnThenStopsAtItsNextShot) {
+  battle();
+  gs().kb_hp = 1e6;
+  gs().mon_sp_time = 20;
+  Monster& m = spawn_above_line(4, 150);  // range 280, pause 70
+  step();
+  ASSERT_EQ(m.vspeed(), 0);
+  source_on<Mushroom>(m);
+  step();
+  EXPECT_DOUBLE_EQ(m.vspeed(), 0.3);
+  clear_spores();  // the trap's burst would slow it again
+  step(20);
+  EXPECT_DOUBLE_EQ(m.vspeed(), 1);  // walks on at its own speed
+  step_until([&] { return m.adatk == 1; }, 100);
+  step();
+  EXPECT_EQ(m.vspeed(), 0);  // stopped by its next shot
+}
+
+TEST_F(MonsterBehaviour, ReturnToSpeedLeavesAStandingMonsterStanding) {
+  battle();
+  gs().kb_hp = 1e6;
+  Monster& m = spawn_above_line(5, 0.5);
+  step(3);
+  ASSERT_EQ(m.vspeed(), 0);
+  gs().slow = 1;
+  step();
+  gs().slow = 0;
+  step(40);
+  EXPECT_EQ(m.vspeed(), 0);
+}
+
+TEST_F(MonsterBehaviour, WhileTheHeroIsDownARangedMonsterWalksAtItsOwnSpeedUnderTheField) {
+  battle();
+  line().kb_live = 0;
+  gs().slow = 1;
+  Monster& m = spawn(17, 360, 300);  // own speed 1
+  step(3);
+  EXPECT_DOUBLE_EQ(m.vspeed(), 1);
+  EXPECT_EQ(world.count<Mon17Bullet>(), 0);
+}
+
+TEST_F(MonsterBehaviour, TheSlowingFieldNeverCarriesAMonsterThroughTheLine) {
+  battle();
+  gs().kb_hp = 1e6;
+  Monster& m = spawn_above_line(2, 0.5);  // melee, standing at the line after one frame
+  step(2);
+  ASSERT_EQ(m.vspeed(), 0);
+  const double start = m.y;
+  gs().slow = 1;
+  step();
+  EXPECT_NEAR(m.y - start, 0.3, 1e-9);  // it creeps into the line at first
+  for (int i = 0; i < 600; ++i) {
+    step();
+    ASSERT_TRUE(m.outline().overlaps(line().outline())) << "frame " << i;
+    ASSERT_LE(m.outline().y2, line().outline().y2 + 1e-9);
+  }
+  gs().slow = 0;
+  step(20);
+  EXPECT_EQ(m.vspeed(), 0);  // and stands when the field ends
+  EXPECT_TRUE(world.exists(m.handle()));
+  EXPECT_EQ(gs().nexus, 3);
+}
+
+TEST_F(MonsterBehaviour, AimFieldsPointFromEachShooterAtTheKindMateNearestToIt) {
+  battle();
+  bullet_sys().delay = 1;
+  gs().quessa_skin = 0;
+  gs().tower = 1;
+  auto* quessa = world.create<Chmp1Quessa>(60, 950);
+  auto* tower = world.create<Tower>(180, 940);
+  // Two of one kind: the one at (600, 700) is nearer the hero, the one at (100, 700) nearer
+  // the first ally. A kind with one member points at that member.
+  Monster& a = spawn(5, 600, 700, 0);
+  Monster& b = spawn(5, 100, 700, 0);
+  Monster& alone = spawn(7, 360, 400, 0);
+  step();
+  const Kobbin& k = hero();
+  for (Monster* m : {&a, &b}) {
+    EXPECT_DOUBLE_EQ(m->dir, point_direction(k.x, k.y, 600, 700));
+    EXPECT_DOUBLE_EQ(m->dirt, point_direction(quessa->x, quessa->y, 100, 700));
+    EXPECT_DOUBLE_EQ(m->dirto, point_direction(tower->x, tower->y, 600, 700));  // nearest the hero
+  }
+  EXPECT_DOUBLE_EQ(alone.dir, point_direction(k.x, k.y, 360, 400));
+  EXPECT_DOUBLE_EQ(alone.dirt, point_direction(quessa->x, quessa->y, 360, 400));
+  EXPECT_DOUBLE_EQ(alone.dirto, point_direction(tower->x, tower->y, 360, 400));
+}
+
+TEST_F(MonsterBehaviour, AimFieldsKeepTheirValueWhenTheirShooterIsNotOnTheField) {
+  battle();
+  Monster& m = spawn(5, 600, 700, 0);
+  step();
+  // Attack not ready; the ally and the tower owned (bought during the battle) but absent.
+  bullet_sys().delay = 0;
+  gs().quessa_skin = 3;
+  gs().tower = 1;
+  m.dir = 11;
+  m.dirt = 22;
+  m.dirto = 33;
+  step(3);
+  EXPECT_EQ(m.dir, 11);
+  EXPECT_EQ(m.dirt, 22);
+  EXPECT_EQ(m.dirto, 33);
+  // Not owned: the ally's field stays even when something stands at its place.
+  world.create<Chmp1Quessa>(60, 950);
+  gs().quessa_skin = 10000;
+  step();
+  EXPECT_EQ(m.dirt, 22);
+}
+
+TEST_F(MonsterBehaviour, AMonsterThatLeavesTheScreenIsRemovedWithoutAKill) {
+  Monster& m = spawn(5, 360, 1200);
+  const Handle h = m.handle();
+  const double zek = gs().zek;
+  m.zek_per = 1;  // it would drop, were it killed
+  step_until([&] { return !world.exists(h); }, 200);
+  EXPECT_FALSE(world.exists(h));
+  EXPECT_GT(m.outline().y1, 1280);  // only once wholly outside
+  EXPECT_EQ(gs().tot_mon, 0);
+  EXPECT_EQ(gs().zek, zek);
+}
+
+// What a monster draws: its health bar over its outline, the shadow under it, itself.
+class RecordingDraw final : public NullDraw {
+ public:
+  struct Bar {
+    Rect r;
+    double fraction;
+  };
+  struct Sprite {
+    const PictureDef* pic;
+    double x, y, xs, ys, alpha;
+  };
+  std::vector<Bar> bars;
+  std::vector<Sprite> sprites;
+  void health_bar(const Rect& r, double f, Color e, Color full, std::optional<Color> b,
+                  std::optional<Color> bg) override {
+    NullDraw::health_bar(r, f, e, full, b, bg);
+    bars.push_back({r, f});
+  }
+  void sprite(const PictureDef& p, int frame, double x, double y, double xs, double ys, double a, Color t,
+              double alpha) override {
+    NullDraw::sprite(p, frame, x, y, xs, ys, a, t, alpha);
+    sprites.push_back({&p, x, y, xs, ys, alpha});
+  }
+};
+
+TEST_F(MonsterBehaviour, DrawsItsHealthBarAboveItsOutlineThenItsShadowThenItself) {
+  Monster& m = spawn(27, 300, 500, 0);  // drawn at 1.3
+  m.monhp = m.monhpmax / 4;
+  RecordingDraw d;
+  m.on_draw(d);
+  const Rect o = m.outline();
+  ASSERT_EQ(d.bars.size(), 1u);
+  EXPECT_DOUBLE_EQ(d.bars[0].r.x1, o.x1);
+  EXPECT_DOUBLE_EQ(d.bars[0].r.x2, o.x2);
+  EXPECT_DOUBLE_EQ(d.bars[0].r.y1, o.y1 - 30);
+  EXPECT_DOUBLE_EQ(d.bars[0].r.y2, o.y1 - 20);
+  EXPECT_DOUBLE_EQ(d.bars[0].fraction, 0.25);
+  ASSERT_EQ(d.sprites.size(), 2u);
+  EXPECT_EQ(d.sprites[0].pic->name, "shadow");
+  EXPECT_DOUBLE_EQ(d.sprites[0].alpha, 0.5);
+  EXPECT_DOUBLE_EQ(d.sprites[0].y, m.y + m.picture->origin_y * 1.3 - 15);
+  EXPECT_DOUBLE_EQ(d.sprites[0].xs, o.width() / 100);
+  EXPECT_EQ(d.sprites[1].pic, m.picture);
+  EXPECT_DOUBLE_EQ(d.sprites[1].xs, 1.3);
+  m.monhp = -40;
+  RecordingDraw d2;
+  m.on_draw(d2);
+  EXPECT_LE(d2.bars[0].fraction, 0);  // empty once dying
+}
+
+}  // namespace
+}  // namespace vm
