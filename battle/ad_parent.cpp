@@ -5,15 +5,12 @@
 #include "battle/hpbody.h"
 #include "battle/kobbin.h"
 #include "battle/monster_bullet.h"
-#include "battle/monster_contacts.h"
 #include "battle/monster_factory.h"
 #include "battle/monster_sounds.h"
 #include "state/game_access.h"
 #include "state/monster_table.h"
 
 namespace vm {
-
-void AdParent::contacts(ContactTable<AdParent>& t) { add_contacts(t); }
 
 bool AdParent::in_range() const {
   const Hpbody* line = world().nearest<Hpbody>(x, y);

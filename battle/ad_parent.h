@@ -10,7 +10,6 @@ namespace vm {
 class AdParent : public Kind<AdParent, Monster> {
  public:
   static constexpr std::string_view kName = "AdParent";
-  static void contacts(ContactTable<AdParent>& t);
   bool ranged() const override { return true; }
 
   void on_timer(int n) override;

@@ -16,6 +16,7 @@
 #include "battle/chmp1_quessa_bullet.h"
 #include "battle/chmp2_pelloc_r.h"
 #include "battle/floating_number.h"
+#include "battle/hpbody.h"
 #include "battle/hit_damage.h"
 #include "battle/kb_bullet1.h"
 #include "battle/kill_reward.h"
@@ -101,6 +102,20 @@ Point burst_offset(Random& r) {
 }
 
 }  // namespace
+
+void Monster::contacts(ContactTable<Monster>& t) {
+  t.on<Hpbody>(&Monster::touch_body);
+  t.on<KbBullet1>(&Monster::hit_by);
+  t.on<Chmp1QuessaBullet>(&Monster::hit_by_quessa);
+  t.on<Chmp1QuessaBullet1>(&Monster::hit_by_splinter);
+  t.on<Chmp2PellocR>(&Monster::hit_by_blast);
+  t.on<TowerBullet>(&Monster::hit_by_tower);
+  t.on<Mushroom>(&Monster::hit_by_trap);
+  t.on<MushroomAdd>(&Monster::hit_by_spore);
+  t.on<Beam1>(&Monster::hit_by_beam);
+  t.on<Storm>(&Monster::hit_by_storm);
+  t.on<QuorlAtk>(&Monster::hit_by_quorl);
+}
 
 void Monster::hit(Entity& source, double damage, const HitRule& rule) {
   World& w = world();

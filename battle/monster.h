@@ -1,10 +1,11 @@
 // Monster: what the two monster classes, WarriorParent (melee) and AdParent (ranged and the
-// dragons), share. It is not a kind of its own; queries go through the two classes or the
-// kinds. A monster walks straight down at the speed its creator gave it, is slowed by the
+// dragons), share. A monster walks straight down at the speed its creator gave it, is slowed by the
 // slowing field, traps, spores and tower shots and returns to its own speed after, stops and
 // strikes at the hero's body line, keeps the three aim fields the hero, the first ally and
 // the tower read, takes the hits of the ten damage sources, and is removed 15 frames after
 // its kill, at the line while the hero is down, or when it has left the screen area.
+// Monster is the parent kind of both classes, so a loop or a count through it reaches every
+// monster; the game's own rules go through WarriorParent and AdParent.
 //
 // Timers: 0 and 1 the strike loop at the line, 2 the removal after a kill, 3 and 4 the
 // ranged reload (AdParent), 6 the return to speed, 7 the end of the slowing field.
@@ -34,9 +35,12 @@ struct GameState;
 struct PictureDef;
 struct HitRule;
 
-class Monster : public Entity {
+class Monster : public Kind<Monster> {
  public:
+  static constexpr std::string_view kName = "Monster";
   static constexpr int kDepth = depth::kMonster;
+  // The body line and the ten damage sources; both classes take them.
+  static void contacts(ContactTable<Monster>& t);
 
   // Timers.
   static constexpr int kStrikeIdle = 0;  // back to idle after a strike, then wait for the next
@@ -96,9 +100,6 @@ class Monster : public Entity {
   // The class's own step of the update, after the slowing field and before the aim fields.
   virtual void behave() {}
   GameState& gs() const;
-
-  template <class Self>
-  static void add_contacts(ContactTable<Self>& t);
 
  private:
   void hit(Entity& source, double damage, const HitRule& rule);

@@ -78,6 +78,8 @@ void MonsterBullet::on_create() {
   }
 }
 
+void MonsterBullet::contacts(ContactTable<MonsterBullet>& t) { t.on<Kobbin>(&MonsterBullet::hit_hero); }
+
 void MonsterBullet::on_outside() { destroy(); }
 
 void MonsterBullet::hit_hero(Kobbin& /*hero*/) {

@@ -33,9 +33,12 @@ struct ShotRow {
 // The row of a shot kind by its monster kind, or nullptr.
 const ShotRow* find_shot_row(int kind);
 
-class MonsterBullet : public Entity {
+// The parent kind of every monster shot (a count or a loop through it reaches them all).
+class MonsterBullet : public Kind<MonsterBullet> {
  public:
+  static constexpr std::string_view kName = "MonsterBullet";
   static constexpr int kDepth = depth::kShot;
+  static void contacts(ContactTable<MonsterBullet>& t);
 
   double monat = 0;  // damage per hit, from its kind's numbers at its creation
 
@@ -45,11 +48,6 @@ class MonsterBullet : public Entity {
   void on_create() override;
   void on_outside() override;
   void hit_hero(Kobbin& hero);
-
-  template <class Self>
-  static void contacts(ContactTable<Self>& t) {
-    t.template on<Kobbin>(&MonsterBullet::hit_hero);
-  }
 };
 
 template <class Self, int N>

@@ -76,7 +76,7 @@ const std::array<MonsterLook, 57> kLooks = {{
     {47, "🧞", rgb(110, 80, 225), kNoTint, "✨", S::Chapter},
     {48, "🦬", rgb(125, 80, 50), kNoTint, "", S::Chapter},
     {49, "🕷", rgb(85, 40, 105), kNoTint, "", S::Chapter},
-    {50, "🦹", rgb(185, 30, 60), kNoTint, "⭐", S::Chapter},
+    {50, "🦹", rgb(185, 30, 60), kNoTint, "🎭", S::Chapter},
     {51, "🦕", rgb(125, 145, 60), kNoTint, "", S::Chapter},
     {52, "🐙", rgb(235, 110, 150), kNoTint, "🫧", S::Chapter},
     {53, "👿", rgb(150, 0, 40), kNoTint, "👑", S::Boss},
@@ -114,30 +114,85 @@ void star(Draw& d, double cx, double cy, double r, Color c, double alpha = 1) {
   d.polygon(p, paint::shade(c, 0.45), alpha, true);
 }
 
-// The final boss's aura: a ring of flame tongues around it, swaying with the frame.
-void boss_aura(Draw& d, double s, int frame) {
+// A ring of flame tongues around a figure, swaying with the frame: the final boss's aura
+// and the fire dragon's.
+void flame_ring(Draw& d, double s, int frame, Color glow, Color a, Color b) {
   const double cx = s / 2, cy = s * 0.55;
-  d.circle(cx, cy, s * 0.44, rgb(90, 0, 20), 0.35);
+  d.circle(cx, cy, s * 0.44, glow, 0.35);
   for (int i = 0; i < 12; ++i) {
-    const double a = i * 30.0 + frame * 7.5;
+    const double ang = i * 30.0 + frame * 7.5;
     const double r1 = s * 0.36, r2 = s * (i % 2 ? 0.47 : 0.5);
     const std::array<Point, 3> tongue = {{
-        {cx + lengthdir_x(r1, a - 11), cy + lengthdir_y(r1, a - 11)},
-        {cx + lengthdir_x(r2, a), cy + lengthdir_y(r2, a)},
-        {cx + lengthdir_x(r1, a + 11), cy + lengthdir_y(r1, a + 11)},
+        {cx + lengthdir_x(r1, ang - 11), cy + lengthdir_y(r1, ang - 11)},
+        {cx + lengthdir_x(r2, ang), cy + lengthdir_y(r2, ang)},
+        {cx + lengthdir_x(r1, ang + 11), cy + lengthdir_y(r1, ang + 11)},
     }};
-    d.polygon(tongue, i % 2 ? rgb(255, 90, 20) : rgb(255, 190, 40), 0.8);
+    d.polygon(tongue, i % 2 ? a : b, 0.8);
+  }
+}
+
+void boss_aura(Draw& d, double s, int frame) {
+  flame_ring(d, s, frame, rgb(90, 0, 20), rgb(255, 90, 20), rgb(255, 190, 40));
+}
+
+// The dragons share a creature, so each wears its element around it: fire, wind, water,
+// rock, and the Elder's golden rays.
+void dragon_aura(Draw& d, double s, int kind, int frame) {
+  const double cx = s / 2, cy = s * 0.55;
+  switch (kind) {
+    case 1001:
+      flame_ring(d, s, frame, rgb(120, 20, 0), rgb(255, 60, 0), rgb(255, 170, 30));
+      break;
+    case 1002:  // wind: pale streaks circling
+      d.circle(cx, cy, s * 0.45, rgb(220, 230, 255), 0.25);
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 7; ++j) {
+          const double a = j * 22.0 + i * 120 + frame * 12;
+          const double r = s * (0.38 + 0.035 * i);
+          d.circle(cx + lengthdir_x(r, a), cy + lengthdir_y(r, a) * 0.85, s * (0.012 + 0.004 * j),
+                   rgb(245, 250, 255), 0.85);
+        }
+      break;
+    case 1003:  // water: a blue swell and bubbles rising
+      d.circle(cx, cy, s * 0.45, rgb(0, 120, 220), 0.35);
+      d.circle(cx, cy, s * 0.45, rgb(120, 220, 255), 0.8, true, s * 0.02);
+      for (int i = 0; i < 9; ++i) {
+        const double a = i * 40.0 + 15;
+        const double r = s * (0.4 + 0.03 * ((i + frame) % 3));
+        d.circle(cx + lengthdir_x(r, a), cy + lengthdir_y(r, a), s * 0.03, rgb(200, 245, 255), 0.7, true, 2);
+      }
+      break;
+    case 1004:  // earth: rocks around its feet
+      d.circle(cx, cy, s * 0.45, rgb(110, 70, 30), 0.35);
+      for (int i = 0; i < 7; ++i) {
+        const double bx = s * (0.12 + 0.127 * i), by = s * (0.86 + ((i + frame) % 2 ? 0.02 : 0));
+        const double r = s * (0.05 + 0.015 * (i % 3));
+        const std::array<Point, 5> rock = {{{bx - r, by}, {bx - r * 0.6, by - r}, {bx + r * 0.5, by - r * 1.1},
+                                           {bx + r, by - r * 0.2}, {bx + r * 0.7, by + r * 0.3}}};
+        d.polygon(rock, rgb(125, 95, 60));
+        d.polygon(rock, rgb(60, 40, 20), 1, true);
+      }
+      break;
+    default:  // the Elder: golden rays
+      d.circle(cx, cy, s * 0.46, rgb(255, 220, 90), 0.3);
+      for (int i = 0; i < 16; ++i) {
+        const double a = i * 22.5 + frame * 5;
+        d.line(cx + lengthdir_x(s * 0.3, a), cy + lengthdir_y(s * 0.3, a), cx + lengthdir_x(s * 0.49, a),
+               cy + lengthdir_y(s * 0.49, a), rgb(255, 215, 70), s * 0.02, 0.8);
+      }
+      break;
   }
 }
 
 void paint_monster(Draw& d, const MonsterLook& look, const PoseSpec& pose, int frame) {
   const double s = monster_frame_size(look.size);
   if (look.size == S::Boss) boss_aura(d, s, frame);
+  if (look.size == S::Dragon) dragon_aura(d, s, look.kind, frame);
   paint::FigureStyle style;
   style.plate = look.plate;
   style.tint = look.tint;
   style.mark = look.mark;
-  paint::emoji_figure(d, look.glyph, {s * 0.05, s * 0.03, s * 0.95, s * 0.97},
+  paint::emoji_figure(d, look.glyph, {0, 0, s, s},
                       {pose.kind, frame, pose.frames}, style);
   if (look.size == S::Chapter) star(d, s * 0.2, s * 0.78, s * 0.09, rgb(255, 210, 40));
 }

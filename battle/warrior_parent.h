@@ -9,7 +9,6 @@ namespace vm {
 class WarriorParent : public Kind<WarriorParent, Monster> {
  public:
   static constexpr std::string_view kName = "WarriorParent";
-  static void contacts(ContactTable<WarriorParent>& t);
   bool ranged() const override { return false; }
 };
 

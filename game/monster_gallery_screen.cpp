@@ -86,10 +86,10 @@ void campaign_page(World& w, int first, int last) {
   for (int kind = first; kind <= last; ++kind, ++slot) {
     const double cx = slot % 2 == 0 ? 0 : 360;
     const double cy = 150 + 165.0 * (slot / 2);
-    label(w, cx + 14, cy - 62, kind_caption(kind));
-    pose_monster(w, kind, cx + 62, cy + 20, 0, 1.0);
-    pose_monster(w, kind, cx + 180, cy + 20, 1, 0.6);
-    pose_monster(w, kind, cx + 298, cy + 20, 2, 0.15);
+    label(w, cx + 14, cy - 68, kind_caption(kind));
+    pose_monster(w, kind, cx + 62, cy + 30, 0, 1.0);
+    pose_monster(w, kind, cx + 180, cy + 30, 1, 0.6);
+    pose_monster(w, kind, cx + 298, cy + 30, 2, 0.15);
   }
 }
 
@@ -232,19 +232,19 @@ void shots_layout(World& w) {
 
   const int ranged[] = {3, 4, 16, 17, 19, 25, 28, 30, 31, 33, 43, 44, 46, 47, 50, 52};
   for (int i = 0; i < 16; ++i) {
-    const double x = 60 + 86.0 * (i % 8) + (i / 8) * 40;
-    const double y = 560 + 95.0 * (i / 8);
+    const int row = i / 6;
+    const double x = 70 + 116.0 * (i % 6) + (row == 2 ? 116 : 0);
+    const double y = 575 + 82.0 * row;
     if (auto* m = static_cast<Monster*>(create_monster(w, ranged[i], x, y))) m->speed = 0;
   }
-  for (int kind : {1001, 1005}) {
-    const double x = kind == 1001 ? 170 : 540;
-    if (auto* m = static_cast<Monster*>(create_monster(w, kind, x, 360))) m->speed = 0;
-  }
+  // The final boss and a dragon, within their range of the line.
+  if (auto* m = static_cast<Monster*>(create_monster(w, 53, 520, 360))) m->speed = 0;
+  if (auto* m = static_cast<Monster*>(create_monster(w, 1001, 160, 380))) m->speed = 0;
   auto* director = w.create<HitDirector>(0, 0);
   // Melee targets along the top, weak enough that some hits kill (coin burst and gold).
   const int melee[] = {2, 15, 7, 22, 13, 20};
   for (int i = 0; i < 6; ++i) {
-    auto* m = static_cast<Monster*>(create_monster(w, melee[i], 80 + 112.0 * i, 190));
+    auto* m = static_cast<Monster*>(create_monster(w, melee[i], 70 + 116.0 * i, 150));
     if (!m) continue;
     m->speed = 0;
     director->targets.push_back(m->handle());

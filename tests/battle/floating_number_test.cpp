@@ -1,0 +1,172 @@
+// Floating figures: life and drift per kind, what each shows (computed when drawn), the
+// fading pictures, the Zek drop's number, the coin burst and the fire.
+#include "battle/floating_number.h"
+
+#include <gtest/gtest.h>
+
+#include "battle/monster_sounds.h"
+#include "tests/battle/battlefield_fixture.h"
+
+namespace vm {
+namespace {
+
+class TextRecorder final : public NullDraw {
+ public:
+  struct Text {
+    double x, y;
+    std::string s;
+    Color colour;
+  };
+  struct Sprite {
+    std::string name;
+    int frame;
+    double alpha;
+  };
+  std::vector<Text> texts;
+  std::vector<Sprite> sprites;
+  void text(double x, double y, std::string_view s, const TextStyle& st) override {
+    NullDraw::text(x, y, s, st);
+    texts.push_back({x, y, std::string(s), st.color});
+  }
+  void sprite(const PictureDef& p, int frame, double x, double y, double xs, double ys, double a, Color t,
+              double alpha) override {
+    NullDraw::sprite(p, frame, x, y, xs, ys, a, t, alpha);
+    sprites.push_back({p.name, frame, alpha});
+  }
+};
+
+class FloatingNumbers : public test::BattlefieldFixture {
+ protected:
+  template <class K>
+  TextRecorder drawn(K& f) {
+    TextRecorder r;
+    f.on_draw(r);
+    return r;
+  }
+};
+
+struct DriftCase {
+  const KindInfo* kind;
+  Entity* (*make)(World&);
+  double dx, dy;  // over the whole life, creation's own move included
+  Color colour;
+};
+
+template <class K>
+Entity* make(World& w) {
+  return w.create<K>(300, 600);
+}
+
+TEST_F(FloatingNumbers, EachKindLives30UpdatesAndDriftsByItsRule) {
+  const DriftCase cases[] = {
+      {&Gold::info(), make<Gold>, 0, -44.5, {255, 255, 0, 255}},
+      {&Cre::info(), make<Cre>, -29.5, 30 + 44.5, {255, 0, 0, 255}},
+      {&ZekDrop::info(), make<ZekDrop>, 44.5, 30 + 74.5, {0, 0, 255, 255}},
+      {&Atk::info(), make<Atk>, -29.5, 44.5, {255, 255, 255, 255}},
+      {&Spl::info(), make<Spl>, 0, 59.5, {0, 0, 255, 255}},
+      {&TowerDmg::info(), make<TowerDmg>, 29.5, 44.5, {0, 255, 255, 255}},
+      {&AtkQuessa::info(), make<AtkQuessa>, -44.5, 44.5, {255, 160, 64, 255}},
+      {&AtkQuessa1::info(), make<AtkQuessa1>, 44.5, 44.5, {255, 160, 64, 255}},
+      {&AtkPelloc::info(), make<AtkPelloc>, 0, 74.5, {128, 0, 128, 255}},
+      {&StormEff::info(), make<StormEff>, 0, 74.5, {255, 0, 0, 255}},
+      {&Beam1Eff::info(), make<Beam1Eff>, 0, 74.5, {0, 0, 0, 255}},
+      {&Quorl1Eff::info(), make<Quorl1Eff>, 0, 74.5, {255, 0, 255, 255}},
+  };
+  gs().zek_add = 2;
+  for (const DriftCase& c : cases) {
+    SCOPED_TRACE(c.kind->name);
+    auto& f = static_cast<FloatingNumber&>(*c.make(world));
+    const Handle h = f.handle();
+    double x = 300, y = 600;
+    for (int i = 0; i < 29; ++i) {
+      step();
+      ASSERT_TRUE(world.exists(h)) << i;
+      x = f.x;
+      y = f.y;
+    }
+    TextRecorder r = drawn(f);
+    ASSERT_EQ(r.texts.size(), 1u);
+    EXPECT_EQ(r.texts[0].colour, c.colour);
+    // The 30th update makes the last move (k = 0: v and h alone) and removes it.
+    const FigureRow& row = f.row();
+    EXPECT_NEAR(x + row.h * row.hdir - 300, c.dx, 1e-9);
+    EXPECT_NEAR(y + row.v * row.vdir - 600, c.dy, 1e-9);
+    step();
+    EXPECT_FALSE(world.exists(h));
+  }
+}
+
+TEST_F(FloatingNumbers, AFigureShowsTheValueOfTheMomentCutToAWholeNumber) {
+  gs().kb_atk_tt = 10;
+  gs().item_pos0 = 0.25;
+  gs().dragon_red = 0;
+  Atk& atk = *world.create<Atk>(100, 100);
+  Cre& cre = *world.create<Cre>(100, 100);
+  EXPECT_EQ(drawn(atk).texts[0].s, "12");
+  EXPECT_EQ(drawn(cre).texts[0].s, "22");
+  gs().item_pos0 = 0;  // the elixir ran out while the figures were up
+  EXPECT_EQ(drawn(atk).texts[0].s, "10");
+  EXPECT_EQ(drawn(cre).texts[0].s, "20");
+  gs().monlv = 2;
+  Beam1Eff& beam = *world.create<Beam1Eff>(100, 100);
+  EXPECT_EQ(drawn(beam).texts[0].s, "600");
+  gs().dragon_stage = 1;
+  gs().dragon_level = 4;
+  EXPECT_EQ(drawn(beam).texts[0].s, "1000");
+}
+
+TEST_F(FloatingNumbers, TwoKillsWithin30FramesBothShowTheLaterGold) {
+  gs().mongold = 120;
+  Gold& first = *world.create<Gold>(100, 100);
+  step(10);
+  gs().mongold = 75;
+  Gold& second = *world.create<Gold>(200, 100);
+  EXPECT_EQ(drawn(first).texts[0].s, "75");
+  EXPECT_EQ(drawn(second).texts[0].s, "75");
+  TextRecorder r = drawn(first);
+  ASSERT_EQ(r.sprites.size(), 1u);
+  EXPECT_EQ(r.sprites[0].name, "coin");
+}
+
+TEST_F(FloatingNumbers, AZekDropOfOneShowsTheIconAloneAndMoreShowsTheNumber) {
+  ZekDrop& z = *world.create<ZekDrop>(100, 100);
+  gs().zek_add = 1;
+  TextRecorder one = drawn(z);
+  EXPECT_TRUE(one.texts.empty());
+  ASSERT_EQ(one.sprites.size(), 1u);
+  EXPECT_EQ(one.sprites[0].name, "zek_icon");
+  EXPECT_EQ(one.sprites[0].frame, 1);
+  gs().zek_add = 2;
+  TextRecorder two = drawn(z);
+  ASSERT_EQ(two.texts.size(), 1u);
+  EXPECT_EQ(two.texts[0].s, "2");
+  EXPECT_DOUBLE_EQ(two.texts[0].x, z.x + 5);
+  EXPECT_DOUBLE_EQ(two.texts[0].y, z.y + 5);
+}
+
+TEST_F(FloatingNumbers, TheCriticalMarkAndTheZekIconFadeOutOver20Updates) {
+  Cre& cre = *world.create<Cre>(100, 100);
+  ZekDrop& zek = *world.create<ZekDrop>(100, 100);
+  gs().zek_add = 3;
+  step(10);
+  EXPECT_NEAR(drawn(cre).sprites[0].alpha, 0.5, 1e-9);
+  step(10);
+  EXPECT_TRUE(drawn(cre).sprites.empty());
+  EXPECT_TRUE(drawn(zek).sprites.empty());
+  EXPECT_EQ(drawn(zek).texts.size(), 1u);  // the number stays opaque
+}
+
+TEST_F(FloatingNumbers, TheCoinBurstPlaysOnceAndGoesWithItsAnimation) {
+  GoldEf& g = *world.create<GoldEf>(100, 100);
+  EXPECT_EQ(audio().plays(monster_sound::kGold), 1);
+  const Handle h = g.handle();
+  const int frames = step_until([&] { return !world.exists(h); }, 100);
+  EXPECT_EQ(frames, 30);  // six pictures at 0.2 a frame
+  EffFire& fire = *world.create<EffFire>(100, 100);
+  step(100);
+  EXPECT_TRUE(world.exists(fire.handle()));
+  EXPECT_DOUBLE_EQ(fire.anim_speed, 0.5);
+}
+
+}  // namespace
+}  // namespace vm
