@@ -124,10 +124,16 @@ void Clear::on_create() {
     play_one(world(), snd::hero_voice(skin, snd::HeroVoice::Defeat));
     set_timer(kDefeatTimer, kPictureAt);
   }
+  save_gold(world());
+  save0(world());
+  save_stage(world());
+  save_mate(world());
   // The result opens inside its creator's update, which goes on after this handler: a stage
-  // controller adds its last progress step there, and on a first clear reached on that very
-  // frame pays the reward too. The files are written at the start of the next frame, when
-  // nothing of the battle can run any more, so the progress and the reward land together.
+  // controller adds its last progress step there and, when that step is the stage's first
+  // clear, pays the first-clear reward too. The files are written once more at the start of
+  // the next frame, when nothing of the battle can run any more, so the progress and the
+  // reward land in one save; the stage file goes first, so no reward is ever on disk for a
+  // stage the stage file calls uncleared.
   set_timer(kSaveTimer, 1);
 }
 
@@ -160,9 +166,9 @@ void Clear::on_timer(int n) {
   GameState& gs = game_state(*this);
   switch (n) {
     case kSaveTimer:
+      save_stage(world());
       save_gold(world());
       save0(world());
-      save_stage(world());
       save_mate(world());
       break;
     case kVictoryTimer:

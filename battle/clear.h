@@ -2,9 +2,9 @@
 // its outcome (or by the body line when the hero's death ends a hunt), with `clear` already 1
 // (won) or 2 (lost). Its creation freezes the battle as a still picture and suspends every
 // other entity but the back-key entity for the rest of the screen; the hero's face rises;
-// the four progress files are written once the outcome frame that opened the result is over,
-// so that the controller's last progress step and a first-clear reward paid on that frame
-// reach the files in the same save. 45 frames in, ClearImg shows the outcome, and 44 frames
+// the four progress files are written then and once more when the outcome frame that opened
+// the result is over, so that the controller's last progress step and a first-clear reward
+// paid on that frame reach the files in the same save. 45 frames in, ClearImg shows the outcome, and 44 frames
 // after that the result's buttons appear; after a chapter's tenth stage or the final stage a
 // story page takes over at frame 75 instead; 345 frames in, the result moves on by itself
 // (the next stage after a won campaign stage, a retry after a defeat) unless the shop's

@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include "battle/battle_field_pictures.h"
 #include "battle/dialog_pictures.h"
 #include "battle/display_pictures.h"
 #include "battle/hero_pictures.h"
@@ -19,6 +20,8 @@
 #include "platform/world.h"
 #include "state/game_access.h"
 #include "state/game_state.h"
+#include "waves/stage_fixture_screens.h"
+#include "waves/stage_pictures.h"
 
 namespace vm {
 
@@ -40,6 +43,8 @@ void register_books() {
   add_hero_pictures(PictureBook::game());
   add_ally_pictures(PictureBook::game());
   add_skill_pictures(PictureBook::game());
+  add_battle_field_pictures(PictureBook::game());
+  waves::add_stage_pictures(PictureBook::game());
 }
 
 GameHooks game_hooks() {
@@ -52,6 +57,7 @@ GameHooks game_hooks() {
     add_demo_screen(world);
     add_progress_fixture_screen(world);
     add_monster_gallery_screens(world);
+    waves::add_stage_fixture_screens(world);
     world.open_screen(first.empty() ? std::string(kLegalScreen) : first);
   };
   h.dump_state = [](World& world) { return dump(game_state(world)); };

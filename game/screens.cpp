@@ -3,6 +3,8 @@
 #include "frontend/select/select_screens.h"
 #include "game/placeholder_screen.h"
 #include "platform/world.h"
+#include "waves/battle_screens.h"
+#include "waves/dragon/dragon_screens.h"
 
 namespace vm {
 
@@ -21,9 +23,9 @@ void add_game_screens(World& world) {
   world.add_screen(placeholder_screen(kPrologueScreen));
   world.add_screen(placeholder_screen(kHomeScreen));
   for (int page = 1; page <= 8; ++page) world.add_screen(stage_select_screen(page));
-  world.add_screen(placeholder_screen(kSelectDragonScreen));
-  world.add_screen(placeholder_screen(kDragonScreen));
-  for (int chapter = 1; chapter <= 36; ++chapter) world.add_screen(placeholder_screen(stage_screen_name(chapter)));
+  world.add_screen(waves::select_dragon_screen());
+  world.add_screen(waves::dragon_screen());
+  for (int chapter = 1; chapter <= 36; ++chapter) world.add_screen(waves::stage_screen(chapter));
 }
 
 }  // namespace vm

@@ -173,6 +173,7 @@ int run_app(const AppOptions& options, const GameHooks& hooks) {
     Services services(save_dir, std::move(audio), seed);
     World world(&services);
     world.set_canvas(&canvas->draw());
+    world.set_drawing_start([&canvas] { canvas->begin_frame(); });
     hooks.install(world, options.screen.value_or(""));
     bool quit = false;
     if (options.screen && world.screen() != *options.screen) {
@@ -205,7 +206,7 @@ int run_app(const AppOptions& options, const GameHooks& hooks) {
         world.push_input({InputEvent::Type::RewardAnswer, 0, 0, *answer});
 
       canvas->target();
-      world.step(&canvas->draw());
+      world.step(&canvas->draw());  // clears the canvas as its drawing begins
       services.adverts().draw(canvas->draw());
       services.game_services().draw(canvas->draw());
       canvas->present();

@@ -1,0 +1,79 @@
+// Each of the five dragons on the hunt screen, with the hero's body line and the hero standing:
+// it comes in roaring at the dragon level's numbers, stops within its range of the line and
+// fires its own shot at the hero, roaring, and each shot that lands takes its damage.
+#include <gtest/gtest.h>
+
+#include "battle/hpbody.h"
+#include "battle/kobbin.h"
+#include "battle/monster_sounds.h"
+#include "game/sounds.h"
+#include "tests/waves/hunt_play.h"
+
+namespace vm::waves {
+namespace {
+
+using namespace vm::waves::testing;
+
+class DragonFight : public HuntFixture {
+ protected:
+  int roars(int kind) const {
+    const NullAudio& a = *const_cast<DragonFight*>(this)->services.null_audio();
+    return a.plays(monster_sound::kDragonRoar) + (snd::dragon_roar(kind).empty() ? 0 : a.plays(snd::dragon_roar(kind)));
+  }
+  int shots(const std::string& name) const {
+    const KindInfo* k = find_kind(name);
+    return k ? static_cast<int>(world.members(*k).size()) : 0;
+  }
+};
+
+TEST_F(DragonFight, EachDragonFiresItsOwnShotAtTheHeroAndRoars) {
+  struct Case {
+    int dragon;
+    double health, damage;  // at dragon level 2
+  } cases[] = {{0, 5000, 7}, {1, 6000, 8}, {2, 7000, 9}, {3, 8000, 10}, {4, 10000, 12}};
+  for (const Case& c : cases) {
+    const int kind = 1001 + c.dragon;
+    const std::string shot = "Mon" + std::to_string(kind) + "Bullet";
+    SCOPED_TRACE(kind);
+    global1(gs());
+    gs().dragon_level = 2;
+    gs().dragon_count = c.dragon;
+    gs().kb_hp = gs().kb_hpmax = 10000;
+    open_hunt();
+    world.create<Hpbody>(0, Hpbody::kTop);
+    // The hero's outline, which the hero side gives him with his picture: 80 px square here.
+    Kobbin* hero = world.create<Kobbin>(Kobbin::kX, Kobbin::kY);
+    hero->show("touch_area", 0);
+    hero->xscale = hero->yscale = 8;
+    audio().clear_events();
+    play();
+    Monster* d = dragon();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->monhp, c.health);
+    EXPECT_EQ(d->monhpmax, c.health);
+    EXPECT_EQ(d->monat, c.damage);
+    EXPECT_EQ(d->xscale, c.dragon == 4 ? 2 : 1.5);
+    EXPECT_EQ(roars(kind), 1);  // its coming
+
+    // It walks down at 2 until it first fires, then stands.
+    int first_shot = 0;
+    for (int f = 0; f < 800 && !first_shot; ++f) {
+      play();
+      if (shots(shot) > 0) first_shot = hunt_frame();
+    }
+    ASSERT_GT(first_shot, 0);
+    EXPECT_EQ(d->speed, 0);
+    EXPECT_LE(World::outline_distance(*d, *world.first<Hpbody>()), d->mondis);
+    EXPECT_EQ(roars(kind), 2);  // and before its shot
+
+    const double hp = gs().kb_hp;
+    for (int f = 0; f < 120 && gs().kb_hp == hp; ++f) play();
+    EXPECT_EQ(gs().kb_hp, hp - c.damage);  // the first shot landed
+    // The next shot leaves 100 frames after the first (10 of pose, then the 90-frame pause).
+    while (hunt_frame() < first_shot + 100) play();
+    EXPECT_EQ(roars(kind), 3);
+  }
+}
+
+}  // namespace
+}  // namespace vm::waves

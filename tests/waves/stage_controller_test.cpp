@@ -1,0 +1,434 @@
+// The stage controller entity on its battle screen: creation, the frame count, spawn rows and
+// their frames, places and speeds, the pool pick, the clear test, the 15 outcome frames with
+// the progress and the first-clear reward, the loss, the monster level, the final stage's
+// level, a stage its chapter does not hold, and the time bar.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <set>
+
+#include "battle/commission.h"
+#include "battle/start_banner.h"
+#include "platform/picture_book.h"
+#include "tests/waves/stage_play.h"
+#include "waves/time_bar.h"
+
+namespace vm::waves {
+namespace {
+
+using namespace vm::waves::testing;
+
+// Records the time bar's drawing.
+class BarProbe final : public NullDraw {
+ public:
+  struct Part {
+    int frame;
+    Rect src;
+    double x, y;
+  };
+  void sprite(const PictureDef& pic, int frame, double x, double y, double sx, double sy, double a, Color t,
+              double al) override {
+    if (pic.name == kTimeBarPicture) cases.push_back(frame);
+    NullDraw::sprite(pic, frame, x, y, sx, sy, a, t, al);
+  }
+  void sprite_part(const PictureDef& pic, int frame, const Rect& src, double x, double y, double sx, double sy,
+                   Color t, double al) override {
+    if (pic.name == kTimeBarPicture) parts.push_back({frame, src, x, y});
+    NullDraw::sprite_part(pic, frame, src, x, y, sx, sy, t, al);
+  }
+  void reset() {
+    cases.clear();
+    parts.clear();
+  }
+  std::vector<int> cases;
+  std::vector<Part> parts;
+};
+
+class StageController_ : public StageFixture {
+ protected:
+  // Plays with the field kept empty, so the win test passes as soon as it may.
+  void play_empty(int frames) {
+    for (int i = 0; i < frames && !result_open(); ++i) {
+      play();
+      clear_field();
+    }
+  }
+  // Plays with the field kept empty until the first outcome frame; answers its frame.
+  int play_empty_to_outcome() {
+    while (gs().clear == 0 && !result_open()) play_empty(1);
+    return frame_of_play();
+  }
+  // The same, up to the first frame of a win.
+  int play_empty_to_win() {
+    while (gs().clear != 1 && !result_open()) play_empty(1);
+    return frame_of_play();
+  }
+  int count_of(const KindInfo& k) const { return static_cast<int>(world.members(k).size()); }
+};
+
+bool on_grid(double x) { return std::fmod(x, 40) < 1e-9 && x >= 80 && x <= 640; }
+bool on_lane(double x) { return x == 150 || x == 300 || x == 450 || x == 600; }
+
+TEST_F(StageController_, CreationSetsTheLivesTheCountdownAndTheBarStart) {
+  gs().nexus = 0;
+  open_stage(7);
+  StageController* c = controller();
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->kind_name(), "Stage1");
+  EXPECT_EQ(c->step, 0);
+  EXPECT_EQ(c->step_draw_delay, 15);
+  EXPECT_EQ(c->alltime, 0);
+  EXPECT_EQ(c->time_max, 0);
+  EXPECT_EQ(c->time_real, 2400);
+  EXPECT_GT(c->time_w, 0);
+  EXPECT_GT(c->time_h, 0);
+  EXPECT_EQ(gs().nexus_max, 3);
+  EXPECT_EQ(gs().nexus, 3);
+  EXPECT_EQ(count_of(Start::info()), 1);
+
+  play();
+  EXPECT_EQ(c->step, 1);
+  EXPECT_EQ(c->alltime, 2400);
+  EXPECT_EQ(c->time_max, 2400);
+  EXPECT_EQ(c->time_real, 2399);
+  EXPECT_EQ(c->slots[1].name, "Mon2");
+  EXPECT_EQ(c->slots[2].name, "Mon1");
+  EXPECT_EQ(c->slots[2].speed, 1.5);
+  EXPECT_EQ(c->slots[37].speed, 2);
+  EXPECT_EQ(c->slots[24].speed, 0);
+  play(43);
+  EXPECT_EQ(count_of(Start::info()), 1);
+  play();
+  EXPECT_EQ(count_of(Start::info()), 0);  // the banner's 45 frames are over
+}
+
+TEST_F(StageController_, EachChapterScreenHoldsItsOwnController) {
+  for (int chapter : {1, 2, 10, 17, 35, 36}) {
+    open_chapter_screen(chapter, chapter == 36 ? 351 : 10 * chapter);
+    ASSERT_NE(controller(), nullptr) << chapter;
+    EXPECT_EQ(controller()->kind_name(), "Stage" + std::to_string(chapter));
+    EXPECT_EQ(controller()->chapter(), chapter);
+    EXPECT_TRUE(controller()->schedule().known()) << chapter;
+  }
+}
+
+TEST_F(StageController_, RowsSpawnOnTheirFramesAtTheirPlacesAndSpeeds) {
+  struct Case {
+    int stage, kind;
+    std::vector<int> frames;
+    double speed;
+    bool grid;  // else lanes
+  } cases[] = {
+      {1, 2, {90, 290, 490, 690, 890, 1090}, 1, true},  // the first update is frame 1
+      {6, 1, {2100}, 1.5, false},                       // an end row: once, on frame A
+      {10, 3, {120, 440, 760, 1080, 1400, 1720, 2040, 2360, 2680, 3000}, 1, false},  // the tenth on A
+      {10, 1, {1500, 3000}, 1.5, false},
+      {34, 6, {900, 1400, 1900, 2400, 2400}, -1, false},  // R4 at Mon7's speed, the end row at its own
+      {44, 8, {200, 700, 1200, 1700, 2200, 2400}, -1, false},
+      {81, 15, {}, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("stage " + std::to_string(c.stage) + " kind " + std::to_string(c.kind));
+    open_stage(c.stage);
+    play_to(controller()->schedule().window() + 1);
+    if (!c.frames.empty()) {
+      EXPECT_EQ(frames_of_kind(c.kind), c.frames);
+    }
+    for (const Seen& s : seen()) {
+      if (s.kind != c.kind) continue;
+      EXPECT_EQ(s.direction, 270);
+      EXPECT_NEAR(s.y, 150 + s.speed, 1e-9);  // created at y 150, moved once in its first frame
+      EXPECT_TRUE(c.grid ? on_grid(std::round(s.x)) : on_lane(std::round(s.x))) << s.x;
+      if (c.speed > 0) {
+        EXPECT_EQ(s.speed, c.speed);
+      }
+    }
+  }
+}
+
+TEST_F(StageController_, ARowNamingAnotherSpeedStartsItsMonstersAtThatSpeed) {
+  open_stage(34);  // R4: Mon6 at Mon7's speed; the end row's Mon6 at its own
+  play_to(2401);
+  std::multiset<std::pair<int, double>> got;
+  for (const Seen& s : seen())
+    if (s.kind == 6) got.insert({s.step, s.speed});
+  EXPECT_EQ(got, (std::multiset<std::pair<int, double>>{
+                     {900, 1.5}, {1400, 1.5}, {1900, 1.5}, {2400, 1.5}, {2400, 1}}));
+
+  open_stage(44);  // R4: Mon8 at Mon5's speed; the end row's Mon8 at its own 0.8
+  play_to(2401);
+  for (const Seen& s : seen()) {
+    if (s.kind == 8) {
+      EXPECT_EQ(s.speed, s.step == 2400 ? 0.8 : 1.0) << s.step;
+    }
+  }
+  EXPECT_EQ(frames_of_kind(8).size(), 6u);
+}
+
+TEST_F(StageController_, ThePoolPickIsDrawnEveryFrameAndPoolRowsTakeThePoolSpeed) {
+  open_stage(33);  // pool Mon5 / Mon7; its row 900/500 at Mon7's speed
+  std::set<int> picks;
+  for (int i = 0; i < 60; ++i) {
+    play();
+    picks.insert(controller()->mon);
+  }
+  EXPECT_EQ(picks, (std::set<int>{5, 7}));
+  play_to(2401);
+  std::vector<int> pool_frames;
+  for (const Seen& s : seen())
+    if (s.kind == 5 || s.kind == 7) {
+      pool_frames.push_back(s.step);
+      EXPECT_EQ(s.speed, 1.5);
+      EXPECT_TRUE(on_lane(std::round(s.x)));
+    }
+  EXPECT_EQ(pool_frames, (std::vector<int>{900, 1400, 1900, 2400}));
+
+  open_stage(35);  // from here the pool rows go at Mon5's speed
+  play_to(2401);
+  for (const Seen& s : seen()) {
+    if (s.kind == 5 || s.kind == 7) {
+      EXPECT_EQ(s.speed, 1);
+    }
+  }
+}
+
+TEST_F(StageController_, AnEmptyFieldIsWonOnlyAfterTheWindow) {
+  open_stage(1);
+  EXPECT_EQ(play_empty_to_outcome(), 1201);
+  EXPECT_EQ(gs().clear, 1);
+}
+
+TEST_F(StageController_, TheWinWaitsForTheKindsOfItsClearTest) {
+  // Stage 11 waits for every listed kind: the Mon7 of frame 1800 keeps it from being won.
+  open_stage(11);
+  while (frame_of_play() < 1830) {
+    play();
+    for (Entity* m : monsters(world))
+      if (monster_kind_of(*m) != 7) m->destroy();
+  }
+  ASSERT_EQ(frames_of_kind(7), (std::vector<int>{1800}));
+  EXPECT_EQ(gs().clear, 0);
+  clear_field();
+  play();
+  EXPECT_EQ(gs().clear, 1);
+  EXPECT_EQ(controller()->step_draw_delay, 14);
+
+  // Stage 1 lists Mon2 and Mon1 only: a Mon3 on the field does not hold the win back.
+  gs().clear = 0;
+  open_stage(1);
+  play_empty(1200);
+  Entity* ranged = spawn_monster(world, 3, 300, 400);
+  ASSERT_NE(ranged, nullptr);
+  play();
+  EXPECT_EQ(gs().clear, 1);
+  EXPECT_TRUE(world.exists(ranged->handle()) || result_open());
+
+  // From chapter 4 on every one of the 53 slots counts.
+  gs().clear = 0;
+  open_stage(31);
+  play_empty(1800);
+  Entity* late = spawn_monster(world, 53, 360, 300);
+  ASSERT_NE(late, nullptr);
+  late->speed = 0;
+  play(20);
+  EXPECT_EQ(gs().clear, 0);
+  late->destroy();
+  play();
+  EXPECT_EQ(gs().clear, 1);
+}
+
+TEST_F(StageController_, AFirstWinRunsFifteenOutcomeFramesAndPaysOnTheFirst) {
+  open_stage(1);
+  const double zek = gs().zek, gold = gs().gold;
+  ASSERT_EQ(play_empty_to_outcome(), 1201);
+  // First outcome frame: progress 1 and the reward, shown through one reward line.
+  EXPECT_EQ(gs().stg[1], 1);
+  EXPECT_EQ(gs().zek, zek + 1);
+  EXPECT_EQ(gs().gold, gold + 100);
+  EXPECT_EQ(gs().zek_draw, 1);
+  EXPECT_EQ(gs().gold_draw, 100);
+  EXPECT_EQ(gs().tot_zek, 1);
+  EXPECT_EQ(gs().tot_gold, 100);
+  EXPECT_EQ(count_of(Commission::info()), 1);
+  EXPECT_FALSE(result_open());
+
+  play_empty(13);  // frames 1202 to 1214
+  EXPECT_EQ(frame_of_play(), 1214);
+  EXPECT_FALSE(result_open());
+  EXPECT_EQ(gs().stg[1], 14);
+  EXPECT_EQ(count_of(Commission::info()), 1);  // paid once
+  EXPECT_EQ(gs().zek, zek + 1);
+
+  play();  // frame 1215, the fifteenth: the result opens and saves, then the last +1
+  ASSERT_TRUE(result_open());
+  EXPECT_EQ(frame_of_play(), 1215);
+  EXPECT_EQ(gs().stg[1], 15);
+  EXPECT_EQ(saved(SaveFile::Stage, stage_key(1)), 14);
+  EXPECT_EQ(saved(SaveFile::Gold, "global.gold"), gold + 100);
+  EXPECT_EQ(saved(SaveFile::Gold, "global.zek"), zek + 1);
+  EXPECT_EQ(gs().clear, 1);
+  EXPECT_TRUE(controller()->suspended());
+
+  play(30);  // the result froze the controller
+  EXPECT_EQ(frame_of_play(), 1215);
+  EXPECT_EQ(gs().stg[1], 15);
+}
+
+TEST_F(StageController_, ALaterWinPaysNothingAndAddsFifteenMore) {
+  gs().stg[2] = 15;
+  open_stage(2);
+  const double zek = gs().zek, gold = gs().gold;
+  play_empty_to_outcome();
+  while (!result_open()) play_empty(1);
+  EXPECT_EQ(gs().stg[2], 30);
+  EXPECT_EQ(gs().zek, zek);
+  EXPECT_EQ(gs().gold, gold);
+  EXPECT_EQ(count_of(Commission::info()), 0);
+}
+
+TEST_F(StageController_, ALossRunsFifteenFramesWhileTheRowsGoOnAndChangesNoProgress) {
+  open_stage(4);
+  const double zek = gs().zek, gold = gs().gold;
+  play_to(529);
+  gs().nexus = 0;  // as monsters reaching the line while the hero is down would
+  play();
+  EXPECT_EQ(gs().clear, 2);
+  EXPECT_EQ(controller()->step_draw_delay, 14);
+  play_to(543);
+  EXPECT_FALSE(result_open());
+  play();
+  ASSERT_TRUE(result_open());
+  EXPECT_EQ(frame_of_play(), 544);
+  EXPECT_EQ(gs().clear, 2);
+  EXPECT_EQ(frames_of_kind(2).back(), 540);  // spawning went on during the countdown
+  EXPECT_EQ(gs().stg[4], 0);
+  EXPECT_EQ(gs().zek, zek);
+  EXPECT_EQ(gs().gold, gold);
+  EXPECT_EQ(count_of(Commission::info()), 0);
+}
+
+TEST_F(StageController_, ALivesRefillDuringTheLossCountdownShortensTheLaterWin) {
+  open_stage(1);
+  play_to(99);
+  gs().nexus = 0;
+  play(5);  // five loss frames
+  EXPECT_EQ(controller()->step_draw_delay, 10);
+  gs().nexus = gs().nexus_max;  // the Barrier spell
+  play(20);
+  EXPECT_EQ(gs().clear, 2);  // the countdown stands, the outcome flag stays
+  EXPECT_EQ(controller()->step_draw_delay, 10);
+  EXPECT_FALSE(result_open());
+  EXPECT_EQ(play_empty_to_win(), 1201);
+  EXPECT_EQ(gs().stg[1], 1);
+  EXPECT_EQ(gs().zek_draw, 1);  // still paid on the frame progress becomes 1
+  while (!result_open()) play_empty(1);
+  EXPECT_EQ(frame_of_play(), 1210);  // the ten frames that were left
+  EXPECT_EQ(gs().stg[1], 10);
+  EXPECT_EQ(saved(SaveFile::Stage, stage_key(1)), 9);
+}
+
+TEST_F(StageController_, APausedPlaySpawnsOnTheSameFrames) {
+  open_stage(3);
+  play_to(500);
+  world.suspend(*controller());
+  play(90);
+  EXPECT_EQ(frame_of_play(), 500);
+  world.resume(*controller());
+  play_to(1801);
+  std::vector<int> expected;
+  for (int f = 90; f <= 1800; f += 150) expected.push_back(f);
+  EXPECT_EQ(frames_of_kind(2), expected);
+}
+
+TEST_F(StageController_, TheMonsterLevelIsTheChaptersOnEveryFrame) {
+  struct Case {
+    int stage;
+    double level;
+  } cases[] = {{1, 0}, {15, 0.5}, {25, 1.5}, {35, 2.5}, {45, 4.5}, {55, 7}, {65, 10}, {75, 15}, {85, 20}, {95, 27}};
+  for (const Case& c : cases) {
+    open_stage(c.stage);
+    play();
+    EXPECT_EQ(gs().monlv, c.level) << c.stage;
+    gs().monlv = 99;
+    play();
+    EXPECT_EQ(gs().monlv, c.level) << c.stage;
+  }
+}
+
+TEST_F(StageController_, TheFinalStageRaisesItsLevelOnceAWinBeforeTheResultSaves) {
+  gs().devil = 2;
+  open_stage(351);
+  play();
+  EXPECT_EQ(gs().monlv, 370);
+  const double gold = gs().gold;
+  EXPECT_EQ(play_empty_to_outcome(), 4501);
+  EXPECT_EQ(gs().gold, gold + 50000);
+  EXPECT_EQ(gs().zek_draw, 5);
+  play_empty(6);  // outcome frames 2 to 7: not yet
+  EXPECT_EQ(gs().devil, 2);
+  play_empty(1);  // the eighth, countdown 7
+  EXPECT_EQ(gs().devil, 3);
+  while (!result_open()) play_empty(1);
+  EXPECT_EQ(gs().devil, 3);
+  EXPECT_EQ(saved(SaveFile::Stage, "global.devil"), 3);
+  EXPECT_EQ(saved(SaveFile::Stage, stage_key(351)), 14);
+}
+
+TEST_F(StageController_, AStageNotOfItsChapterEndsUnrecordedWithoutDividingByZero) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (double named : {15.0, 0.0, -3.0, 1e300, 12.5, nan}) {
+    SCOPED_TRACE(named);
+    gs().clear = 0;
+    BarProbe probe;
+    const double zek = gs().zek, gold = gs().gold;
+    const auto progress = gs().stg;
+    open_chapter_screen(1, named);
+    ASSERT_NE(controller(), nullptr);
+    EXPECT_FALSE(controller()->schedule().known());
+    int frames = 0;
+    while (!result_open() && frames < 100) {
+      world.step(&probe);
+      ++frames;
+    }
+    EXPECT_EQ(frames, 15);  // an empty stage: the outcome from the first frame, no endless wait
+    EXPECT_EQ(controller()->time_max, 0);
+    EXPECT_FALSE(probe.cases.empty());  // the bar's case is drawn...
+    EXPECT_TRUE(probe.parts.empty());   // ...and no fill, of no width computed from 0
+    EXPECT_EQ(gs().stg, progress);
+    EXPECT_EQ(gs().zek, zek);
+    EXPECT_EQ(gs().gold, gold);
+    EXPECT_EQ(count_of(Commission::info()), 0);
+  }
+}
+
+TEST_F(StageController_, TheTimeBarShrinksOverTheWindowAndStaysEmpty) {
+  BarProbe probe;
+  open_stage(1);
+  const double w = controller()->time_w, h = controller()->time_h;
+  world.step(&probe);  // frame 1
+  ASSERT_EQ(probe.parts.size(), 1u);
+  EXPECT_EQ(probe.cases, (std::vector<int>{0}));
+  EXPECT_EQ(probe.parts[0].frame, 1);
+  EXPECT_DOUBLE_EQ(probe.parts[0].src.width(), w * 1199 / 1200);
+  EXPECT_DOUBLE_EQ(probe.parts[0].src.height(), h);
+  EXPECT_EQ(probe.parts[0].x, 287);
+  EXPECT_EQ(probe.parts[0].y, 117);
+  for (int f = 2; f <= 600; ++f) {
+    probe.reset();
+    world.step(&probe);
+  }
+  ASSERT_EQ(probe.parts.size(), 1u);
+  EXPECT_DOUBLE_EQ(probe.parts[0].src.width(), w / 2);
+  for (int f = 601; f <= 1205; ++f) {
+    probe.reset();
+    world.step(&probe);
+    if (f >= 1200) {
+      EXPECT_TRUE(probe.parts.empty()) << f;
+    }
+  }
+  EXPECT_EQ(controller()->time_real, -1);
+}
+
+}  // namespace
+}  // namespace vm::waves
