@@ -2,15 +2,17 @@
 #include "battle/battle_screen.h"
 
 #include "battle/battle_field_pictures.h"
+#include "battle/ui.h"
+#include "frontend/backspace.h"
 #include "platform/picture_book.h"
-#include "waves/dragon/dragon_buff.h"
 
 namespace vm {
 
 void place_battle_entities(Placements& p) {
-  // Until the battle display stands here (it creates the dragon-buff ticker), the screen
-  // places the ticker itself, so the buffs run down in battle.
-  p.add<waves::DragonBuff>(0, 0);
+  // The hero's kinds (Kobbin, Gun, BulletSys, SkiconR, Hpbody) come first once the hero side
+  // places them.
+  p.add<Ui>(0, 0);
+  p.add<Backspace>(0, 0);
 }
 
 std::function<void(Draw&)> battle_field(int chapter) {

@@ -42,7 +42,11 @@ void gauge_fill(Draw& d, double w, double h, Color c) {
 
 // The top bar: a teal strip with a gold edge and the insets of the gold and Zek counters.
 void paint_frame(Draw& d) {
-  d.gradient_rect({0, 0, 720, 138}, kTealLight, kTeal, 0.96);
+  // The strip leaves a window where the stage controller's time bar lies under it.
+  const Rect window{280, 112, 600, 138};
+  d.gradient_rect({0, 0, 720, window.y1}, kTealLight, blend(kTealLight, kTeal, window.y1 / 138), 0.96);
+  d.gradient_rect({0, window.y1, window.x1, 138}, blend(kTealLight, kTeal, window.y1 / 138), kTeal, 0.96);
+  d.gradient_rect({window.x2, window.y1, 720, 138}, blend(kTealLight, kTeal, window.y1 / 138), kTeal, 0.96);
   d.fill_rect({0, 138, 720, 141}, kGoldRim);
   d.fill_rect({0, 141, 720, 144}, paint::shade(kGoldRim, 0.5));
   // Gold and Zek counters.
@@ -50,8 +54,6 @@ void paint_frame(Draw& d) {
   d.round_rect({496, 4, 612, 38}, 14, kInset, 0.85);
   d.glyph("🪙", 303, 21, 26);
   d.glyph("💎", 513, 21, 24);
-  // The well of the time bar the stage controller draws under the stage label.
-  d.round_rect({283, 112, 581, 138}, 8, kInset, 0.7);
 }
 
 void paint_gauge_back(Draw& d) {
@@ -79,7 +81,8 @@ void paint_face(Draw& d, int frame) {
   if (frame == 1) {
     d.round_rect(r, 14, {42, 74, 110, 255});
     d.gradient_rect({6, 6, 94, 60}, {90, 140, 190, 255}, {42, 74, 110, 255}, 0.8);
-    paint::emoji_figure(d, "🧝", {6, 14, 94, 108});
+    // The classic Kobbin of the battle, head and shoulders.
+    d.sprite(PictureBook::game().get("kobbin"), 0, 50, 62, 1.05, 1.05);
     return;
   }
   d.round_rect(r, 14, paint::shade(kGoldRim, 0.45), 1, true);

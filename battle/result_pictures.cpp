@@ -60,40 +60,24 @@ void paint_words(Draw& d, int f) {
   }
 }
 
-// The worn skin shows as the colour of the plate behind the hero and a mark.
-struct SkinLook {
-  Color plate;
-  std::string_view mark;
-};
-constexpr std::array<SkinLook, 10> kSkins{{
-    {{60, 110, 170, 255}, ""},
-    {{170, 60, 60, 255}, "🔥"},
-    {{60, 150, 90, 255}, "🍀"},
-    {{120, 70, 170, 255}, "🔮"},
-    {{200, 150, 40, 255}, "👑"},
-    {{40, 150, 170, 255}, "❄️"},
-    {{90, 90, 96, 255}, "⚙️"},
-    {{200, 90, 150, 255}, "🌸"},
-    {{30, 30, 40, 255}, "🌙"},
-    {{220, 220, 230, 255}, "⭐"},
-}};
-
 void paint_face(Draw& d, int f) {
-  const Rect box{16, 16, 144, 150};
   if (f == 11) {
+    const Rect box{16, 16, 144, 150};
     d.circle(80, 84, 64, {230, 170, 60, 255}, 0.6);
     paint::emoji_figure(d, "🐹", box);
     return;
   }
+  // The hero of the battle in the worn skin (its rest frame), larger.
+  const PictureDef& hero = PictureBook::game().get("kobbin");
   if (f == kDefeatedFace) {
     d.circle(80, 84, 64, {80, 80, 90, 255}, 0.7);
-    paint::emoji_figure(d, "🧝", box, {}, {std::nullopt, {150, 150, 160, 255}, false, "💫"});
+    d.sprite(hero, 0, 80, 84, 1.35, 1.35, 12, {150, 150, 165, 255});
+    d.glyph("💫", 118, 36, 40);
     return;
   }
-  const SkinLook& s = kSkins[static_cast<std::size_t>(f) % kSkins.size()];
-  d.circle(80, 84, 64, s.plate, 0.8);
+  d.circle(80, 84, 64, kRim, 0.5);
+  d.sprite(hero, 2 * f, 80, 84, 1.35, 1.35);
   d.circle(80, 84, 64, kRim, 1, true, 4);
-  paint::emoji_figure(d, "🧝", box, {}, {std::nullopt, kWhite, false, s.mark});
 }
 
 void paint_button(Draw& d, int f) {

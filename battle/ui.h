@@ -15,7 +15,9 @@ namespace vm {
 class Ui final : public Kind<Ui> {
  public:
   static constexpr std::string_view kName = "Ui";
-  static constexpr int kDepth = depth::kDisplay;
+  // In front of the battle's buttons, whose counts it draws over their corners; the pause
+  // button stands in front of it.
+  static constexpr int kDepth = depth::kDisplay - 1;
 
   // The loss bars: the health (mana) they show, falling toward the real value by the drain
   // per frame, a full gauge in five seconds.

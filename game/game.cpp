@@ -1,6 +1,7 @@
 #include "game/game.h"
 
 #include "battle/battle_field_pictures.h"
+#include "battle/battle_fixture_screens.h"
 #include "battle/dialog_pictures.h"
 #include "battle/display_pictures.h"
 #include "battle/hero_pictures.h"
@@ -58,6 +59,7 @@ GameHooks game_hooks() {
     add_progress_fixture_screen(world);
     add_monster_gallery_screens(world);
     waves::add_stage_fixture_screens(world);
+    add_battle_fixture_screens(world);
     world.open_screen(first.empty() ? std::string(kLegalScreen) : first);
   };
   h.dump_state = [](World& world) { return dump(game_state(world)); };
