@@ -24,7 +24,7 @@ bool back_key_held(World& /*w*/) {
 
 void close_over_battle(World& w, const QuitClose& close) {
   // The battle puts its layers back: the pause panel closes, a stage result stands as it
-  // was with the finished battle frozen behind it.
+  // was with the finished battle frozen behind it; elsewhere nothing more happens.
   return_from_quit_dialog(w, close.suspended_before);
 }
 
