@@ -6,7 +6,7 @@
 #include "battle/kobbin.h"
 #include "battle/monster_bullet.h"
 #include "battle/monster_factory.h"
-#include "battle/monster_sounds.h"
+#include "game/sounds.h"
 #include "state/game_access.h"
 #include "state/monster_table.h"
 
@@ -33,7 +33,7 @@ void AdParent::shoot() {
   const Kobbin* hero = world().first<Kobbin>();
   const double heading = hero ? point_direction(x, y, hero->x, hero->y) : 270;
   const int kind = static_cast<int>(img);
-  if (is_dragon(kind)) play_sound(world(), monster_sound::kDragonRoar);
+  if (is_dragon(kind)) play_sound(world(), snd::dragon_roar(kind));
   if (Entity* shot = create_monster_shot(world(), kind, x, y)) {
     shot->speed = monbulsp;
     shot->direction = heading;

@@ -16,16 +16,16 @@
 #include "battle/chmp1_quessa_bullet.h"
 #include "battle/chmp2_pelloc_r.h"
 #include "battle/floating_number.h"
-#include "battle/hpbody.h"
 #include "battle/hit_damage.h"
+#include "battle/hpbody.h"
 #include "battle/kb_bullet1.h"
 #include "battle/kill_reward.h"
 #include "battle/monster.h"
-#include "battle/monster_sounds.h"
 #include "battle/mushroom.h"
 #include "battle/quorl_atk.h"
 #include "battle/storm.h"
 #include "battle/tower_bullet.h"
+#include "game/sounds.h"
 #include "state/game_access.h"
 
 namespace vm {
@@ -50,7 +50,6 @@ struct HitRule {
 namespace {
 
 namespace hd = hit_damage;
-namespace snd = monster_sound;
 
 template <class K>
 Entity* figure(World& w, double x, double y) {
@@ -66,10 +65,10 @@ constexpr Color kMaroon{128, 0, 0, 255};
 constexpr Color kDarkRed{64, 0, 0, 255};
 constexpr Color kViolet{64, 0, 128, 255};
 
-const HitRule kHeroShot{.figure = &figure<Atk>, .figure_offset = 25, .sound = snd::kHit,
+const HitRule kHeroShot{.figure = &figure<Atk>, .figure_offset = 25, .sound = snd::kHitNormal,
                         .total = &GameState::tot_kb_atk, .smoke = kDarkBlue,
                         .burst = EffectSize::Small, .burst_colour = kGreen};
-const HitRule kHeroCritical{.figure = &figure<Cre>, .figure_offset = 20, .sound = snd::kCriticalHit,
+const HitRule kHeroCritical{.figure = &figure<Cre>, .figure_offset = 20, .sound = snd::kHitCritical,
                             .total = &GameState::tot_kb_atk, .smoke = kDarkBlue,
                             .burst = EffectSize::Small, .burst_colour = kGreen};
 const HitRule kQuessaShot{.figure = &figure<AtkQuessa>, .figure_offset = 25, .sound = snd::kQuessaHit,
@@ -89,7 +88,7 @@ const HitRule kTrap{.figure = &figure<Spl>, .figure_offset = 20, .sound = snd::k
                     .slow = HitSlow::Trap, .total = &GameState::tot_kb_spl, .smoke = kDarkBlue,
                     .burst = EffectSize::Medium, .burst_colour = kGreen, .burst_at_source = true};
 const HitRule kSpore{.slow = HitSlow::Trap, .total = &GameState::tot_kb_spl, .smoke = kDarkBlue};
-const HitRule kStorm{.figure = &figure<StormEff>, .figure_offset = 20, .sound = snd::kStormHit,
+const HitRule kStorm{.figure = &figure<StormEff>, .figure_offset = 20, .sound = snd::kStorm,
                      .smoke = kMaroon, .burst = EffectSize::Medium, .burst_colour = kDarkRed,
                      .burst_at_source = true};
 const HitRule kQuorlBurst{.figure = &figure<Quorl1Eff>, .figure_offset = 20, .smoke = kViolet};
@@ -173,7 +172,7 @@ void Monster::hit_by_tower(TowerBullet& shot) { hit(shot, hd::tower_shot(gs()), 
 
 void Monster::hit_by_trap(Mushroom& trap) {
   HitRule rule = kTrap;
-  if (gs().kbn_skin == 8) rule.sound = random(world()).choose(std::span<const std::string_view>(snd::kTrapBurstSkin8));
+  if (gs().kbn_skin == 8) rule.sound = random(world()).choose(std::span<const std::string_view>(snd::kSkin8Trap));
   hit(trap, hd::trap(gs()), rule);
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "battle/hit_damage.h"
-#include "battle/monster_sounds.h"
+#include "game/sounds.h"
 #include "platform/draw.h"
 #include "platform/picture_book.h"
 #include "state/game_access.h"
@@ -83,7 +83,7 @@ void FloatingNumber::on_draw(Draw& draw) {
   if (!r.picture.empty() && picture_alpha > 0)
     draw.sprite(PictureBook::game().get(r.picture), r.picture_frame, x + r.picture_dx,
                 y + r.picture_dy, 1, 1, 0, kWhite, r.fades ? picture_alpha : 1);
-  if (row().value(game_state(*this)) <= r.min_shown && r.min_shown > 0) return;
+  if (r.min_shown > 0 && r.value(game_state(*this)) <= r.min_shown) return;
   TextStyle st;
   st.font = FontRole::Number;
   st.color = r.colour;
@@ -93,7 +93,7 @@ void FloatingNumber::on_draw(Draw& draw) {
 }
 
 void GoldEf::on_create() {
-  play_sound(world(), monster_sound::kGold);
+  play_sound(world(), snd::kGold);
   show("gold_burst", 0.2);
 }
 

@@ -50,27 +50,89 @@ class FloatingNumber : public Kind<FloatingNumber> {
   long long shown() const;
 };
 
-#define VM_FIGURE_KIND(Name)                                            \
-  class Name final : public Kind<Name, FloatingNumber> {                \
-   public:                                                              \
-    static constexpr std::string_view kName = #Name;                    \
-    const FigureRow& row() const override;                              \
-  }
+// The gold of the last kill, with a coin.
+class Gold final : public Kind<Gold, FloatingNumber> {
+ public:
+  static constexpr std::string_view kName = "Gold";
+  const FigureRow& row() const override;
+};
 
-VM_FIGURE_KIND(Gold);        // the gold of the last kill, with a coin
-VM_FIGURE_KIND(Cre);         // a critical hero hit, over the critical mark
-VM_FIGURE_KIND(ZekDrop);     // a Zek drop: the icon, and the amount when above 1
-VM_FIGURE_KIND(Atk);         // a normal hero hit
-VM_FIGURE_KIND(Spl);         // a trap hit
-VM_FIGURE_KIND(TowerDmg);    // a tower hit (and a second one at a tower kill)
-VM_FIGURE_KIND(AtkQuessa);   // the first ally's shot
-VM_FIGURE_KIND(AtkQuessa1);  // its splinter
-VM_FIGURE_KIND(AtkPelloc);   // the second ally's blast
-VM_FIGURE_KIND(StormEff);    // a storm bolt
-VM_FIGURE_KIND(Beam1Eff);    // a beam column
-VM_FIGURE_KIND(Quorl1Eff);   // a Quorl burst
+// A critical hero hit, over the critical mark.
+class Cre final : public Kind<Cre, FloatingNumber> {
+ public:
+  static constexpr std::string_view kName = "Cre";
+  const FigureRow& row() const override;
+};
 
-#undef VM_FIGURE_KIND
+// A Zek drop: the icon, and the amount when above 1.
+class ZekDrop final : public Kind<ZekDrop, FloatingNumber> {
+ public:
+  static constexpr std::string_view kName = "ZekDrop";
+  const FigureRow& row() const override;
+};
+
+// A normal hero hit.
+class Atk final : public Kind<Atk, FloatingNumber> {
+ public:
+  static constexpr std::string_view kName = "Atk";
+  const FigureRow& row() const override;
+};
+
+// A trap hit.
+class Spl final : public Kind<Spl, FloatingNumber> {
+ public:
+  static constexpr std::string_view kName = "Spl";
+  const FigureRow& row() const override;
+};
+
+// A tower hit (and a second one at a tower kill).
+class TowerDmg final : public Kind<TowerDmg, FloatingNumber> {
+ public:
+  static constexpr std::string_view kName = "TowerDmg";
+  const FigureRow& row() const override;
+};
+
+// The first ally's shot.
+class AtkQuessa final : public Kind<AtkQuessa, FloatingNumber> {
+ public:
+  static constexpr std::string_view kName = "AtkQuessa";
+  const FigureRow& row() const override;
+};
+
+// Its splinter.
+class AtkQuessa1 final : public Kind<AtkQuessa1, FloatingNumber> {
+ public:
+  static constexpr std::string_view kName = "AtkQuessa1";
+  const FigureRow& row() const override;
+};
+
+// The second ally's blast.
+class AtkPelloc final : public Kind<AtkPelloc, FloatingNumber> {
+ public:
+  static constexpr std::string_view kName = "AtkPelloc";
+  const FigureRow& row() const override;
+};
+
+// A storm bolt.
+class StormEff final : public Kind<StormEff, FloatingNumber> {
+ public:
+  static constexpr std::string_view kName = "StormEff";
+  const FigureRow& row() const override;
+};
+
+// A beam column.
+class Beam1Eff final : public Kind<Beam1Eff, FloatingNumber> {
+ public:
+  static constexpr std::string_view kName = "Beam1Eff";
+  const FigureRow& row() const override;
+};
+
+// A Quorl burst.
+class Quorl1Eff final : public Kind<Quorl1Eff, FloatingNumber> {
+ public:
+  static constexpr std::string_view kName = "Quorl1Eff";
+  const FigureRow& row() const override;
+};
 
 // The coin burst of a kill: plays the gold sound and one run of its animation.
 class GoldEf final : public Kind<GoldEf> {

@@ -8,8 +8,8 @@
 #include "battle/chmp1_quessa.h"
 #include "battle/hpbody.h"
 #include "battle/kobbin.h"
-#include "battle/monster_sounds.h"
 #include "battle/tower.h"
+#include "game/sounds.h"
 #include "platform/draw.h"
 #include "platform/picture_book.h"
 #include "state/game_access.h"
@@ -25,8 +25,8 @@ bool hero_alive(const World& w) { return w.read(&Hpbody::kb_live, 1.0) > 0; }
 // The nexus-hit sound does not start again while it is playing: two monsters reaching the
 // line on one frame cost two lives and make one sound.
 void play_nexus_hit(World& w) {
-  if (w.has_services() && w.services().audio().is_playing(monster_sound::kNexusHit)) return;
-  play_sound(w, monster_sound::kNexusHit);
+  if (w.has_services() && w.services().audio().is_playing(snd::kNexusHit)) return;
+  play_sound(w, snd::kNexusHit);
 }
 
 }  // namespace
@@ -62,7 +62,7 @@ void Monster::create_as(int kind, bool drops_zek, double scale) {
     zek_per = static_cast<double>(random(world()).integer(1, 100));
   }
   xscale = yscale = scale;
-  if (is_dragon(kind)) play_sound(world(), monster_sound::kDragonRoar);
+  if (is_dragon(kind)) play_sound(world(), snd::dragon_roar(kind));
 }
 
 void Monster::on_update() {
@@ -152,7 +152,7 @@ void Monster::on_timer(int n) {
 
 void Monster::strike() {
   show(*monattk, 0);
-  if (!ranged()) play_sound(world(), monster_sound::kHeroHit);
+  if (!ranged()) play_sound(world(), snd::kHeroHit);
   gs().kb_hp -= monat;
   atk = 0;
 }

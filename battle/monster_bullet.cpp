@@ -5,7 +5,7 @@
 #include <string>
 
 #include "battle/kobbin.h"
-#include "battle/monster_sounds.h"
+#include "game/sounds.h"
 #include "platform/picture_book.h"
 #include "state/game_access.h"
 #include "state/monster_table.h"
@@ -94,7 +94,7 @@ void MonsterBullet::hit_hero(Kobbin& /*hero*/) {
                   r.hit, false);
   destroy();
   game_state(w).kb_hp -= monat;
-  play_sound(w, monster_sound::kHeroHit);
+  play_sound(w, dragon ? snd::kDragonHit : snd::kHeroHit);
 }
 
 }  // namespace vm

@@ -27,7 +27,7 @@ constexpr Color rgb(int r, int g, int b) {
 }
 
 // clang-format off
-const std::array<MonsterLook, 57> kLooks = {{
+const std::array<MonsterAppearance, 57> kLooks = {{
     {1, "👹", rgb(200, 60, 50), kNoTint, "", S::Strong},
     {2, "🐀", std::nullopt, rgb(235, 225, 210), "", S::Small},
     {3, "🐸", std::nullopt, kNoTint, "💧", S::Small},
@@ -90,12 +90,12 @@ const std::array<MonsterLook, 57> kLooks = {{
 
 // Frames per pose: idle breathes over 4, walk sways over 4, attack is one held frame, hurt
 // shakes over 2.
-struct PoseSpec {
+struct PoseRow {
   PoseKind kind;
   std::string_view suffix;
   int frames;
 };
-constexpr std::array<PoseSpec, 4> kPoses = {{
+constexpr std::array<PoseRow, 4> kPoses = {{
     {PoseKind::Idle, "_idle", 4},
     {PoseKind::Walk, "_walk", 4},
     {PoseKind::Attack, "_attack", 1},
@@ -184,7 +184,7 @@ void dragon_aura(Draw& d, double s, int kind, int frame) {
   }
 }
 
-void paint_monster(Draw& d, const MonsterLook& look, const PoseSpec& pose, int frame) {
+void paint_monster(Draw& d, const MonsterAppearance& look, const PoseRow& pose, int frame) {
   const double s = monster_frame_size(look.size);
   if (look.size == S::Boss) boss_aura(d, s, frame);
   if (look.size == S::Dragon) dragon_aura(d, s, look.kind, frame);
@@ -207,11 +207,11 @@ PictureDef monster_picture(std::string name, double s, int frames) {
   return d;
 }
 
-void add_kind(PictureBook& book, const MonsterLook& look) {
+void add_kind(PictureBook& book, const MonsterAppearance& look) {
   const double s = monster_frame_size(look.size);
   const std::string base = "mon" + std::to_string(look.kind);
   const bool dragon = look.size == S::Dragon;
-  for (const PoseSpec& pose : kPoses) {
+  for (const PoseRow& pose : kPoses) {
     // A dragon's idle and walk are one picture, "move".
     if (dragon && pose.kind == PoseKind::Idle) continue;
     const std::string suffix = dragon && pose.kind == PoseKind::Walk ? "_move" : std::string(pose.suffix);
@@ -224,7 +224,7 @@ void add_kind(PictureBook& book, const MonsterLook& look) {
 // The final boss's portrait: its bust in a gold ring over its aura, for the screens that
 // announce it.
 void add_boss_portrait(PictureBook& book) {
-  const MonsterLook& look = *monster_look(53);
+  const MonsterAppearance& look = *monster_appearance(53);
   PictureDef d;
   d.name = "mon53_portrait";
   d.width = d.height = 256;
@@ -512,8 +512,8 @@ int monster_frame_size(MonsterSize size) {
 
 Rect monster_box(double s) { return {s * 0.2, s * 0.16, s * 0.8, s * 0.9}; }
 
-const MonsterLook* monster_look(int kind) {
-  for (const MonsterLook& l : kLooks)
+const MonsterAppearance* monster_appearance(int kind) {
+  for (const MonsterAppearance& l : kLooks)
     if (l.kind == kind) return &l;
   return nullptr;
 }
@@ -521,7 +521,7 @@ const MonsterLook* monster_look(int kind) {
 void add_monster_pictures(PictureBook& book) {
   if (!book.find("shadow")) paint::add_shadow_picture(book);
   if (!book.find("touch_area")) add_touch_area(book);
-  for (const MonsterLook& look : kLooks) add_kind(book, look);
+  for (const MonsterAppearance& look : kLooks) add_kind(book, look);
   add_boss_portrait(book);
   add_shots(book);
   add_icons(book);

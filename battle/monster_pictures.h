@@ -36,7 +36,7 @@ Rect monster_box(double s);
 
 // How one monster kind looks: its creature glyph, its plate (a disc behind the body), a tint
 // and a mark glyph that tell apart kinds of one family, and its size class.
-struct MonsterLook {
+struct MonsterAppearance {
   int kind;
   std::string_view glyph;
   std::optional<Color> plate;
@@ -46,7 +46,7 @@ struct MonsterLook {
 };
 
 // The look of a kind (kind 24 borrows kind 23's pictures and has none); nullptr otherwise.
-const MonsterLook* monster_look(int kind);
+const MonsterAppearance* monster_appearance(int kind);
 
 void add_monster_pictures(PictureBook& book);
 

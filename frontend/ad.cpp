@@ -1,4 +1,3 @@
-// The interstitial request.
 #include "frontend/ad.h"
 
 #include "platform/services.h"
@@ -7,10 +6,11 @@
 namespace vm {
 
 void Ad::on_create() {
-  if (!world().has_services() || !world().services().device().online()) return;
-  Adverts& ads = world().services().adverts();
-  ads.load_interstitial();
-  if (ads.interstitial_ready()) ads.show_interstitial();
+  if (!world().has_services()) return;
+  Services& s = world().services();
+  if (!s.device().online()) return;
+  s.adverts().load_interstitial();
+  if (s.adverts().interstitial_ready()) s.adverts().show_interstitial();
 }
 
 }  // namespace vm

@@ -8,9 +8,12 @@
 #include "battle/monster_pictures.h"
 #include "battle/pause_pictures.h"
 #include "battle/result_pictures.h"
+#include "frontend/front_pictures.h"
 #include "frontend/quit_pictures.h"
 #include "frontend/select/progress_fixture_screen.h"
 #include "frontend/select/select_pictures.h"
+#include "frontend/story_fixture_screen.h"
+#include "frontend/story_pictures.h"
 #include "game/monster_gallery_screen.h"
 #include "game/screens.h"
 #include "game/sound_catalogue.h"
@@ -46,6 +49,8 @@ void register_books() {
   add_skill_pictures(PictureBook::game());
   add_battle_field_pictures(PictureBook::game());
   waves::add_stage_pictures(PictureBook::game());
+  add_front_pictures(PictureBook::game());
+  add_story_pictures(PictureBook::game());
 }
 
 GameHooks game_hooks() {
@@ -60,6 +65,7 @@ GameHooks game_hooks() {
     add_monster_gallery_screens(world);
     waves::add_stage_fixture_screens(world);
     add_battle_fixture_screens(world);
+    add_story_fixture_screen(world);
     world.open_screen(first.empty() ? std::string(kLegalScreen) : first);
   };
   h.dump_state = [](World& world) { return dump(game_state(world)); };

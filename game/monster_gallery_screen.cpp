@@ -230,11 +230,11 @@ void shots_layout(World& w) {
   hero->show("gallery_hero", 0);
   label(w, 20, 40, "Monster shots and hits", FontRole::Headline, {255, 236, 160, 255});
 
-  const int ranged[] = {3, 4, 16, 17, 19, 25, 28, 30, 31, 33, 43, 44, 46, 47, 50, 52};
-  for (int i = 0; i < 16; ++i) {
-    const int row = i / 6;
-    const double x = 70 + 116.0 * (i % 6) + (row == 2 ? 116 : 0);
-    const double y = 575 + 82.0 * row;
+  // Twelve ranged kinds, one of each shot's shape, in two rows within range of the line.
+  const int ranged[] = {3, 44, 16, 19, 25, 28, 30, 31, 33, 43, 46, 47};
+  for (int i = 0; i < 12; ++i) {
+    const double x = 65 + 118.0 * (i % 6);
+    const double y = 590 + 120.0 * (i / 6);
     if (auto* m = static_cast<Monster*>(create_monster(w, ranged[i], x, y))) m->speed = 0;
   }
   // The final boss and a dragon, within their range of the line.

@@ -1,5 +1,7 @@
 #include "game/screens.h"
 
+#include "frontend/home_screen.h"
+#include "frontend/start_screens.h"
 #include "frontend/select/select_screens.h"
 #include "game/placeholder_screen.h"
 #include "platform/world.h"
@@ -18,10 +20,10 @@ std::string battle_screen_of_stage(int stage) {
 }
 
 void add_game_screens(World& world) {
-  world.add_screen(placeholder_screen(kLegalScreen));
-  world.add_screen(placeholder_screen(kTitleScreen));
-  world.add_screen(placeholder_screen(kPrologueScreen));
-  world.add_screen(placeholder_screen(kHomeScreen));
+  world.add_screen(legal_screen());
+  world.add_screen(title_screen());
+  world.add_screen(prologue_screen());
+  world.add_screen(home_screen());
   for (int page = 1; page <= 8; ++page) world.add_screen(stage_select_screen(page));
   world.add_screen(waves::select_dragon_screen());
   world.add_screen(waves::dragon_screen());

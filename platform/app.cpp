@@ -52,6 +52,8 @@ void poll_window_events(World& world, const SdlCanvas& canvas, bool& quit) {
         if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_BACKSPACE ||
             ev.key.keysym.sym == SDLK_AC_BACK)
           world.push_input({InputEvent::Type::Back});
+        else if (ev.key.keysym.sym >= SDLK_a && ev.key.keysym.sym <= SDLK_z)
+          world.push_input({InputEvent::Type::Key, 0, 0, 0, static_cast<char>(ev.key.keysym.sym)});
         break;
       default: break;
     }
@@ -171,6 +173,9 @@ int run_app(const AppOptions& options, const GameHooks& hooks) {
   int status = 0;
   {
     Services services(save_dir, std::move(audio), seed);
+    // A headless run is a test or a screenshot run: a web page it reaches is recorded, never
+    // handed to a browser.
+    if (options.headless) services.device().set_browser_enabled(false);
     World world(&services);
     world.set_canvas(&canvas->draw());
     world.set_drawing_start([&canvas] { canvas->begin_frame(); });
@@ -198,6 +203,7 @@ int run_app(const AppOptions& options, const GameHooks& hooks) {
           case ReplayCommand::Type::Press: pending.push_back({InputEvent::Type::Press, c->x, c->y}); break;
           case ReplayCommand::Type::Release: pending.push_back({InputEvent::Type::Release, c->x, c->y}); break;
           case ReplayCommand::Type::Back: pending.push_back({InputEvent::Type::Back}); break;
+          case ReplayCommand::Type::Key: pending.push_back({InputEvent::Type::Key, 0, 0, 0, c->key}); break;
           default: break;
         }
       }

@@ -118,6 +118,7 @@ class Entity {
   virtual void on_press_anywhere(double /*x*/, double /*y*/) {}
   virtual void on_release_anywhere(double /*x*/, double /*y*/) {}
   virtual void on_back_key() {}
+  virtual void on_key(char /*letter*/) {}  // a letter key of a keyboard, lower case
   virtual void on_outside() {}        // each frame it is wholly outside the screen area
   virtual void on_animation_end() {}
   virtual void on_screen_start() {}

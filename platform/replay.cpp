@@ -1,6 +1,7 @@
 #include "platform/replay.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -78,6 +79,11 @@ bool parse_replay(const std::string& text, const std::string& file, Replay& out,
     } else if (cmd == "back" || cmd == "quit") {
       if (!want_args(0)) return fail(cmd + " takes no arguments");
       c.type = cmd == "back" ? ReplayCommand::Type::Back : ReplayCommand::Type::Quit;
+    } else if (cmd == "key") {
+      if (!want_args(1) || w[2].size() != 1 || !std::isalpha(static_cast<unsigned char>(w[2][0])))
+        return fail("key takes one letter");
+      c.type = ReplayCommand::Type::Key;
+      c.key = static_cast<char>(std::tolower(static_cast<unsigned char>(w[2][0])));
     } else if (cmd == "shot" || cmd == "state") {
       if (!want_args(1)) return fail(cmd + " takes one file name");
       c.type = cmd == "shot" ? ReplayCommand::Type::Shot : ReplayCommand::Type::State;

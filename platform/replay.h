@@ -2,7 +2,7 @@
 // starts a comment:
 //   <frame> press <x> <y>      <frame> release <x> <y>     <frame> tap <x> <y>
 //   <frame> back               <frame> shot <file.png>     <frame> state <file>
-//   <frame> quit
+//   <frame> key <letter>       <frame> quit
 // A tap presses on its frame and releases on the next. Input commands take effect in the
 // input phase of their frame; shot, state and quit after that frame's drawing.
 #pragma once
@@ -14,11 +14,12 @@
 namespace vm {
 
 struct ReplayCommand {
-  enum class Type { Press, Release, Back, Shot, State, Quit };
+  enum class Type { Press, Release, Back, Key, Shot, State, Quit };
   Type type;
   long long frame = 0;
   double x = 0, y = 0;
   std::string path;  // shot and state
+  char key = 0;      // key: the letter, lower case
   int line = 0;      // line of the file it came from
 };
 

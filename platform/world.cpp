@@ -461,6 +461,12 @@ void World::run_input() {
           call(*e, [&] { e->on_reward_answer(ev.answer); });
         }
         break;
+      case InputEvent::Type::Key:
+        for (Entity* e : all) {
+          HandlerScope scope(*this);
+          call(*e, [&] { e->on_key(ev.key); });
+        }
+        break;
     }
   }
 }

@@ -42,9 +42,10 @@ struct ScreenDef {
 };
 
 struct InputEvent {
-  enum class Type { Press, Release, Back, RewardAnswer } type;
+  enum class Type { Press, Release, Back, RewardAnswer, Key } type;
   double x = 0, y = 0;
   int answer = 0;
+  char key = 0;  // Key: the letter pressed, lower case
 };
 
 class World {

@@ -13,18 +13,17 @@
 #include "battle/kb_bullet1.h"
 #include "battle/lveff.h"
 #include "battle/monster_kinds.h"
-#include "battle/monster_sounds.h"
 #include "battle/mushroom.h"
 #include "battle/quorl_atk.h"
 #include "battle/storm.h"
 #include "battle/tower_bullet.h"
+#include "game/sounds.h"
 #include "tests/battle/battlefield_fixture.h"
 
 namespace vm {
 namespace {
 
 using test::BattlefieldFixture;
-namespace snd = monster_sound;
 
 class DamageIntake : public BattlefieldFixture {
  protected:
@@ -60,10 +59,10 @@ struct SourceCase {
 TEST_F(DamageIntake, EachSourceDealsItsDamageWithItsOwnBonusesAndShowsIt) {
   const SourceCase cases[] = {
       {"hero shot: elixir 0 and the red buff", [](GameState& g) { g.kb_atk_tt = 10; g.kb_atk_crep = 0; },
-       put<KbBullet1>(), 15, &GameState::tot_kb_atk, &Atk::info(), snd::kHit, false},
+       put<KbBullet1>(), 15, &GameState::tot_kb_atk, &Atk::info(), snd::kHitNormal, false},
       {"hero shot, critical: twice the base, bonuses once",
        [](GameState& g) { g.kb_atk_tt = 10; g.kb_atk_crep = 100; }, put<KbBullet1>(), 25,
-       &GameState::tot_kb_atk, &Cre::info(), snd::kCriticalHit, false},
+       &GameState::tot_kb_atk, &Cre::info(), snd::kHitCritical, false},
       {"first ally's shot: elixir 2 and the red buff", [](GameState& g) { g.quessa_atk = 40; },
        put<Chmp1QuessaBullet>(), 60, &GameState::tot_quessa_atk, &AtkQuessa::info(), snd::kQuessaHit, false},
       {"its splinter: a tenth", [](GameState& g) { g.quessa_atk = 40; }, put<Chmp1QuessaBullet1>(), 6,
@@ -79,15 +78,15 @@ TEST_F(DamageIntake, EachSourceDealsItsDamageWithItsOwnBonusesAndShowsIt) {
       {"beam column: 200 x (1 + monlv)", [](GameState& g) { g.monlv = 2; }, put<Beam1>(), 600, nullptr,
        &Beam1Eff::info(), {}, true},
       {"storm bolt: 50 x (1 + monlv)", [](GameState& g) { g.monlv = 2; }, put<Storm>(), 150, nullptr,
-       &StormEff::info(), snd::kStormHit, false},
+       &StormEff::info(), snd::kStorm, false},
       {"Quorl burst: 10 x (1 + monlv)", [](GameState& g) { g.monlv = 2; }, put<QuorlAtk>(), 30, nullptr,
        &Quorl1Eff::info(), {}, false},
       {"beam in a hunt: the dragon level", [](GameState& g) { g.monlv = 2; g.dragon_stage = 1; g.dragon_level = 3; },
        put<Beam1>(), 800, nullptr, &Beam1Eff::info(), {}, true},
       {"storm in a hunt", [](GameState& g) { g.monlv = 2; g.dragon_stage = 1; g.dragon_level = 3; }, put<Storm>(),
-       200, nullptr, &StormEff::info(), snd::kStormHit, false},
+       200, nullptr, &StormEff::info(), snd::kStorm, false},
       {"hero shot ignores the level", [](GameState& g) { g.kb_atk_tt = 10; g.kb_atk_crep = 0; g.monlv = 9; },
-       put<KbBullet1>(), 15, &GameState::tot_kb_atk, &Atk::info(), snd::kHit, false},
+       put<KbBullet1>(), 15, &GameState::tot_kb_atk, &Atk::info(), snd::kHitNormal, false},
   };
   for (const SourceCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -102,8 +101,9 @@ TEST_F(DamageIntake, EachSourceDealsItsDamageWithItsOwnBonusesAndShowsIt) {
     const double figure_bottom = m.outline().y2;
     step();
     EXPECT_NEAR(m.monhpmax - m.monhp, c.damage, 1e-9);
-    if (c.total) EXPECT_NEAR(gs().*c.total - total_before, c.damage, 1e-9);
-    else {
+    if (c.total) {
+      EXPECT_NEAR(gs().*c.total - total_before, c.damage, 1e-9);
+    } else {
       EXPECT_EQ(gs().tot_kb_atk, 0);
       EXPECT_EQ(gs().tot_kb_spl, 0);
     }
@@ -115,7 +115,9 @@ TEST_F(DamageIntake, EachSourceDealsItsDamageWithItsOwnBonusesAndShowsIt) {
     } else {
       EXPECT_EQ(world.count<FloatingNumber>(), 0);
     }
-    if (!c.sound.empty()) EXPECT_EQ(audio().plays(c.sound), 1);
+    if (!c.sound.empty()) {
+      EXPECT_EQ(audio().plays(c.sound), 1);
+    }
     EXPECT_EQ(world.exists(sh), c.source_stays);
     EXPECT_FALSE(m.dying());
     EXPECT_EQ(gs().tot_mon, 0);
@@ -207,6 +209,18 @@ TEST_F(DamageIntake, TwoSourcesOnOneFrameActInCreationOrderAndTheKillIsPaidOnce)
     EXPECT_DOUBLE_EQ(gs().tot_kb_atk - before.tot_kb_atk, 50);
     EXPECT_DOUBLE_EQ(gs().tot_tow_atk - before.tot_tow_atk, 50);
   }
+}
+
+TEST_F(DamageIntake, AShotTouchingTwoMonstersHitsTheOlderOnly) {
+  gs().kb_atk_tt = 10;
+  gs().kb_atk_crep = 0;
+  Monster& older = target();
+  Monster& younger = target();
+  source_on<KbBullet1>(younger);  // over both: they stand on one spot
+  step();
+  EXPECT_DOUBLE_EQ(older.monhpmax - older.monhp, 10);
+  EXPECT_DOUBLE_EQ(younger.monhpmax - younger.monhp, 0);
+  EXPECT_EQ(world.count<KbBullet1>(), 0);
 }
 
 TEST_F(DamageIntake, HitsOnADyingMonsterDoAllButPay) {
@@ -444,7 +458,7 @@ TEST_F(DamageIntake, SkinEightsTrapPlaysOneOfItsOwnBurstSounds) {
   source_on<Mushroom>(m);
   step();
   int own = 0;
-  for (std::string_view s : snd::kTrapBurstSkin8) own += audio().plays(s);
+  for (std::string_view s : snd::kSkin8Trap) own += audio().plays(s);
   EXPECT_EQ(own, 1);
   EXPECT_EQ(audio().plays(snd::kTrapBurst), 0);
 }

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/monster_sounds.h"
+#include "game/sounds.h"
 #include "tests/battle/battlefield_fixture.h"
 
 namespace vm {
@@ -158,7 +158,7 @@ TEST_F(FloatingNumbers, TheCriticalMarkAndTheZekIconFadeOutOver20Updates) {
 
 TEST_F(FloatingNumbers, TheCoinBurstPlaysOnceAndGoesWithItsAnimation) {
   GoldEf& g = *world.create<GoldEf>(100, 100);
-  EXPECT_EQ(audio().plays(monster_sound::kGold), 1);
+  EXPECT_EQ(audio().plays(snd::kGold), 1);
   const Handle h = g.handle();
   const int frames = step_until([&] { return !world.exists(h); }, 100);
   EXPECT_EQ(frames, 30);  // six pictures at 0.2 a frame

@@ -7,9 +7,9 @@
 #include "battle/kb_bullet1.h"
 #include "battle/monster_bullet.h"
 #include "battle/monster_kinds.h"
-#include "battle/monster_sounds.h"
 #include "battle/mushroom.h"
 #include "battle/tower_bullet.h"
+#include "game/sounds.h"
 #include "tests/battle/battlefield_fixture.h"
 
 namespace vm {
@@ -71,7 +71,7 @@ TEST_F(MonsterBehaviour, MeleeStrikesOnReachingTheLineThenEvery15PlusPause) {
   EXPECT_EQ(at[3], t + 220);
   EXPECT_DOUBLE_EQ(gs().kb_hp, 1e6 - 10 * static_cast<double>(at.size()));
   EXPECT_EQ(m.vspeed(), 0);
-  EXPECT_GE(audio().plays(monster_sound::kHeroHit), 4);
+  EXPECT_GE(audio().plays(snd::kHeroHit), 4);
 }
 
 TEST_F(MonsterBehaviour, MeleeStrikesOnWhileDying) {
@@ -159,7 +159,7 @@ TEST_F(MonsterBehaviour, WhileTheHeroIsDownAMonsterAtTheLineIsRemovedAndCostsALi
     for (Handle h : handles) EXPECT_FALSE(world.exists(h));
     EXPECT_EQ(gs().nexus, c.nexus_after);
     EXPECT_EQ(gs().kb_hp, 50);  // no strike
-    EXPECT_EQ(audio().plays(monster_sound::kNexusHit), 1);
+    EXPECT_EQ(audio().plays(snd::kNexusHit), 1);
     EXPECT_EQ(gs().tot_mon, 0);  // no kill paid
   }
 }
@@ -357,9 +357,16 @@ TEST_F(MonsterBehaviour, AMonsterThatLeavesTheScreenIsRemovedWithoutAKill) {
   const Handle h = m.handle();
   const double zek = gs().zek;
   m.zek_per = 1;  // it would drop, were it killed
-  step_until([&] { return !world.exists(h); }, 200);
+  double last_top = 0;  // its outline's top on the last frame it stood
+  step_until([&] {
+    if (!world.exists(h)) return true;
+    last_top = m.outline().y1;
+    return false;
+  }, 200);
   EXPECT_FALSE(world.exists(h));
-  EXPECT_GT(m.outline().y1, 1280);  // only once wholly outside
+  // Removed on the frame it became wholly outside, not before.
+  EXPECT_LE(last_top, 1280);
+  EXPECT_GT(last_top + 1, 1280);
   EXPECT_EQ(gs().tot_mon, 0);
   EXPECT_EQ(gs().zek, zek);
 }

@@ -12,7 +12,7 @@
 #include "battle/monster_bullet.h"
 #include "battle/monster_drops.h"
 #include "battle/monster_kinds.h"
-#include "battle/monster_sounds.h"
+#include "game/sounds.h"
 #include "state/monster_table.h"
 #include "tests/battle/battlefield_fixture.h"
 
@@ -107,7 +107,7 @@ TEST_F(MonsterKinds, AMonsterTakesItsNumbersAtTheLevelOfItsCreation) {
   EXPECT_DOUBLE_EQ(water.monat, 10);
   EXPECT_DOUBLE_EQ(water.monexp, 130);
   EXPECT_DOUBLE_EQ(water.mongold, 0);
-  EXPECT_EQ(audio().plays(monster_sound::kDragonRoar), 1);
+  EXPECT_EQ(audio().plays(snd::kRoarOcean), 1);
 }
 
 TEST_F(MonsterKinds, TheZekDroppingKindsRollTheirOwnNumber) {
@@ -341,7 +341,7 @@ TEST_F(MonsterShots, AShotTakesItsKindsDamageAtTheLevelOfItsFiring) {
   const Handle h = shot->handle();
   step_until([&] { return !world.exists(h); }, 60);
   EXPECT_DOUBLE_EQ(gs().kb_hp, 1000 - 16);
-  EXPECT_EQ(audio().plays(monster_sound::kHeroHit), 1);
+  EXPECT_EQ(audio().plays(snd::kHeroHit), 1);
 }
 
 TEST_F(MonsterShots, ShotsHitTheDownedHeroAndEachHitsOnce) {
@@ -426,7 +426,7 @@ TEST_F(MonsterShots, ADragonStopsAtItsFirstShotAndFiresEvery100Frames) {
   EXPECT_EQ(at[2] - at[1], 100);
   EXPECT_EQ(d.vspeed(), 0);
   EXPECT_LE(World::outline_distance(d, line()), 360);
-  EXPECT_GE(audio().plays(monster_sound::kDragonRoar), 4);  // at its creation and each shot
+  EXPECT_GE(audio().plays(snd::kRoarMountain), 4);  // at its creation and each shot
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST(MonsterPictures, EveryKindHasItsPosesWithTheBoxOfItsSizeClass) {
   add_monster_pictures(book);
   for (int kind : pictured_kinds()) {
     SCOPED_TRACE(kind);
-    const MonsterLook* look = monster_look(kind);
+    const MonsterAppearance* look = monster_appearance(kind);
     ASSERT_NE(look, nullptr);
     const double s = monster_frame_size(look->size);
     const MonsterAnimations a = monster1(kind);
@@ -55,7 +55,7 @@ TEST(MonsterPictures, EveryKindHasItsPosesWithTheBoxOfItsSizeClass) {
     EXPECT_EQ(book.find(a.attack)->frames, 1);  // held still while striking
     EXPECT_GE(book.find(a.walk)->frames, 2);
   }
-  EXPECT_EQ(monster_look(24), nullptr);  // kind 24 borrows kind 23's pictures
+  EXPECT_EQ(monster_appearance(24), nullptr);  // kind 24 borrows kind 23's pictures
   EXPECT_NE(book.find("mon53_portrait"), nullptr);
   for (const MonsterRegistration& r : monster_shot_registrations())
     EXPECT_NE(book.find("mon" + std::to_string(r.kind) + "_shot"), nullptr) << r.kind;
@@ -68,13 +68,15 @@ TEST(MonsterPictures, EveryLookIsItsOwnAndEveryCampaignKindItsOwnCreature) {
   std::set<std::string_view> glyphs;
   std::set<std::tuple<std::string_view, int, int, int, std::string_view>> looks;
   for (int kind : pictured_kinds()) {
-    const MonsterLook& l = *monster_look(kind);
+    const MonsterAppearance& l = *monster_appearance(kind);
     const Color plate = l.plate.value_or(Color{0, 0, 0, 0});
     EXPECT_TRUE(looks.insert({l.glyph, plate.r * 65536 + plate.g * 256 + plate.b,
                               l.tint.r * 65536 + l.tint.g * 256 + l.tint.b, l.size == MonsterSize::Dragon, l.mark})
                     .second)
         << kind;
-    if (kind <= kCampaignKinds) EXPECT_TRUE(glyphs.insert(l.glyph).second) << kind;
+    if (kind <= kCampaignKinds) {
+      EXPECT_TRUE(glyphs.insert(l.glyph).second) << kind;
+    }
   }
   // The chapter bosses of the later chapters and the final boss are bigger.
   EXPECT_GT(monster_frame_size(MonsterSize::Chapter), monster_frame_size(MonsterSize::Normal));
@@ -95,9 +97,11 @@ TEST(MonsterPictures, EveryGlyphAndMarkIsInTheEmojiFace) {
   TTF_Font* face = fonts.get(emoji_font_file(), 109);
   if (!face) GTEST_SKIP() << "no emoji face";
   for (int kind : pictured_kinds()) {
-    const MonsterLook& l = *monster_look(kind);
+    const MonsterAppearance& l = *monster_appearance(kind);
     EXPECT_TRUE(TTF_GlyphIsProvided32(face, first_code_point(l.glyph))) << kind;
-    if (!l.mark.empty()) EXPECT_TRUE(TTF_GlyphIsProvided32(face, first_code_point(l.mark))) << kind << " mark";
+    if (!l.mark.empty()) {
+      EXPECT_TRUE(TTF_GlyphIsProvided32(face, first_code_point(l.mark))) << kind << " mark";
+    }
   }
 }
 

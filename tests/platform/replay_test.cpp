@@ -16,10 +16,11 @@ TEST(Replay, ParsesEveryCommandAndSortsByFrame) {
                            "20 back\n"
                            "21 shot out/a.png\n"
                            "21 state out/s.txt\n"
+                           "22 key N\n"
                            "22 quit\n",
                            "r.txt", r, error))
       << error;
-  ASSERT_EQ(r.commands.size(), 8u);
+  ASSERT_EQ(r.commands.size(), 9u);
   using T = ReplayCommand::Type;
   EXPECT_EQ(r.commands[0].type, T::Press);
   EXPECT_EQ(r.commands[0].frame, 3);
@@ -33,6 +34,9 @@ TEST(Replay, ParsesEveryCommandAndSortsByFrame) {
   ASSERT_EQ(r.at(21).size(), 2u);
   EXPECT_EQ(r.at(21)[0]->path, "out/a.png");
   EXPECT_EQ(r.at(21)[1]->type, T::State);
+  ASSERT_EQ(r.at(22).size(), 2u);
+  EXPECT_EQ(r.at(22)[0]->type, T::Key);
+  EXPECT_EQ(r.at(22)[0]->key, 'n');
   EXPECT_TRUE(r.has_quit());
   EXPECT_EQ(r.last_frame(), 22);
 }
@@ -50,6 +54,9 @@ TEST(Replay, BadLinesNameTheFileAndLine) {
       {"4 press 1 nan\n", "r.txt:1: bad coordinates"},
       {"4 shot\n", "r.txt:1: shot takes one file name"},
       {"4 quit now\n", "r.txt:1: quit takes no arguments"},
+      {"4 key\n", "r.txt:1: key takes one letter"},
+      {"4 key enter\n", "r.txt:1: key takes one letter"},
+      {"4 key 7\n", "r.txt:1: key takes one letter"},
       {"4\n", "r.txt:1: expected \"<frame> <command> ...\""},
   };
   for (const Case& c : cases) {

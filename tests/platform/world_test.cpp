@@ -88,6 +88,7 @@ class Recorder final : public Kind<Recorder> {
   void on_outside() override { note(tag + ".outside"); }
   void on_destroy() override { note(tag + ".destroy"); }
   void on_back_key() override { note(tag + ".back"); }
+  void on_key(char letter) override { note(tag + ".key." + std::string(1, letter)); }
 };
 
 // Touches Animals: logs the pair, optionally removes the other.
@@ -469,6 +470,21 @@ TEST_F(WorldTest, SuspendedEntityIsNotDrawnAndTakesNoInput) {
   world.push_input({InputEvent::Type::Back});
   world.step();
   EXPECT_TRUE(journal().empty());
+}
+
+TEST_F(WorldTest, ALetterKeyReachesEveryEntityButTheSuspended) {
+  world.create<Recorder>(100, 100);
+  Recorder* b = world.create<Recorder>(600, 600);
+  b->tag = "b";
+  Recorder* c = world.create<Recorder>(300, 300);
+  c->tag = "c";
+  world.suspend(*c);
+  world.push_input({InputEvent::Type::Key, 0, 0, 0, 'n'});
+  world.step();
+  std::vector<std::string> keys;
+  for (const std::string& line : journal())
+    if (line.find(".key.") != std::string::npos) keys.push_back(line);
+  EXPECT_EQ(keys, (std::vector<std::string>{"r.key.n", "b.key.n"}));
 }
 
 // ---------------------------------------------------------------- parents and queries

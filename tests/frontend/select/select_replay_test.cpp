@@ -34,12 +34,14 @@ std::string read_all(const std::filesystem::path& p) {
 TEST(SelectReplay, AFreshGameReachesStageOnesBattleScreenFromPageOne) {
   TempDir dir;
   std::ofstream(dir / "r.txt")
-      << "# legal notice, title, prologue and home: each leads on with a tap\n"
-      << "2 tap 360 640\n5 tap 360 640\n8 tap 360 640\n11 tap 360 640\n"
-      << "14 state " << (dir / "page.txt").string() << "\n"
+      << "# the legal notice skipped with N, the title tapped (30 frames), the prologue's four\n"
+      << "# pages, then the home screen's adventure entry\n"
+      << "2 key n\n5 tap 360 640\n40 tap 360 640\n43 tap 360 640\n46 tap 360 640\n49 tap 360 640\n"
+      << "52 tap 190 1069\n"
+      << "55 state " << (dir / "page.txt").string() << "\n"
       << "# chapter 1's cover, then stage 1's button under it\n"
-      << "15 tap 100 200\n18 tap 100 200\n"
-      << "21 state " << (dir / "battle.txt").string() << "\n";
+      << "56 tap 100 200\n59 tap 100 200\n"
+      << "62 state " << (dir / "battle.txt").string() << "\n";
   ASSERT_EQ(run("--headless --seed 7 --save-dir " + (dir / "save").string() + " --replay " +
                 (dir / "r.txt").string()),
             0);

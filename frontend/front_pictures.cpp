@@ -1,0 +1,163 @@
+#include "frontend/front_pictures.h"
+
+#include <array>
+#include <string_view>
+
+#include "frontend/front_art.h"
+#include "platform/draw.h"
+#include "platform/paint_kit.h"
+#include "platform/picture_book.h"
+
+namespace vm {
+
+namespace {
+
+using namespace front_art;
+
+PictureDef centred(const char* name, int frames, int w, int h) {
+  PictureDef p;
+  p.name = name;
+  p.frames = frames;
+  p.width = w;
+  p.height = h;
+  p.origin_x = w / 2.0;
+  p.origin_y = h / 2.0;
+  p.box = {0, 0, static_cast<double>(w), static_cast<double>(h)};
+  return p;
+}
+
+// Home menu faces: 0 home, 1 leaderboards, 2 achievements, 3 information, 4 story, 5 help,
+// 6 the social page, 7 the store page.
+void paint_menu_button(Draw& d, int frame) {
+  static constexpr std::array<std::string_view, 8> kIcons = {"🏠", "🏆", "🎖", "📜", "📖", "❓", "👍", "⭐"};
+  static constexpr std::array<Color, 8> kPlates = {{{52, 120, 128, 255},
+                                                    {150, 112, 40, 255},
+                                                    {150, 112, 40, 255},
+                                                    {52, 120, 128, 255},
+                                                    {52, 120, 128, 255},
+                                                    {52, 120, 128, 255},
+                                                    {60, 90, 170, 255},
+                                                    {70, 140, 80, 255}}};
+  std::size_t i = static_cast<std::size_t>(std::clamp(frame, 0, 7));
+  paint::button_plate(d, {3, 3, 93, 73}, kPlates[i], false, {}, kIcons[i]);
+}
+
+// An entry plate: an icon and a two-word label, painted at half size (drawn at double).
+void paint_entry(Draw& d, Color plate, std::string_view icon, std::string_view label, bool pressed) {
+  paint::button_plate(d, {3, 3, 157, 87}, plate, pressed);
+  d.glyph(icon, 30, 42, 36);
+  TextStyle st = paint::label_style(FontRole::Headline, {255, 246, 214, 255}, HAlign::Center, VAlign::Middle);
+  st.size = 14;
+  d.text(99, 42, label, st);
+}
+
+// Portraits of the status panels: 12 Kobbin, 1 Quessa, 2 Pelloc, 10 the tower; the other
+// frames are the stat icons of the same art.
+void paint_status_icon(Draw& d, int frame) {
+  static constexpr std::array<std::string_view, 13> kGlyphs = {
+      "💎", "🧚", "🧙", "⚔", "⚡", "🍄", "⏳", "💧", "❤", "🎯", "🏰", "🐉", "🧝"};
+  std::size_t i = static_cast<std::size_t>(std::clamp(frame, 0, 12));
+  d.circle(50, 50, 46, {28, 56, 60, 255});
+  d.circle(50, 50, 46, {110, 170, 168, 255}, 1, true, 3);
+  figure(d, kGlyphs[i], 50, 88, 72);
+}
+
+// A worn skin: the wearer on a plate of the skin's colour with the skin's mark.
+void paint_skin(Draw& d, std::string_view wearer, int frame) {
+  static constexpr std::array<Color, 10> kColours = {{{90, 150, 90, 255},
+                                                      {200, 80, 70, 255},
+                                                      {70, 110, 200, 255},
+                                                      {210, 170, 60, 255},
+                                                      {150, 80, 190, 255},
+                                                      {60, 170, 170, 255},
+                                                      {220, 120, 170, 255},
+                                                      {110, 110, 120, 255},
+                                                      {240, 140, 40, 255},
+                                                      {90, 200, 230, 255}}};
+  static constexpr std::array<std::string_view, 10> kMarks = {"", "🔥", "❄", "👑", "🌙", "🌿", "🌸", "🕶", "⚡", "✨"};
+  std::size_t i = static_cast<std::size_t>(std::clamp(frame, 0, 9));
+  paint::FigureStyle style;
+  style.plate = kColours[i];
+  style.mark = kMarks[i];
+  paint::emoji_figure(d, wearer, {4, 4, 92, 112}, {}, style);
+}
+
+// Rank emblems: 0 unranked, then bronze, silver, gold, platinum, diamond, master, challenger.
+void paint_emblem(Draw& d, int frame) {
+  static constexpr std::array<Color, 8> kTiers = {{{110, 110, 110, 255},
+                                                   {196, 124, 62, 255},
+                                                   {190, 196, 206, 255},
+                                                   {236, 192, 60, 255},
+                                                   {110, 214, 200, 255},
+                                                   {110, 168, 250, 255},
+                                                   {176, 96, 226, 255},
+                                                   {240, 86, 70, 255}}};
+  std::size_t i = static_cast<std::size_t>(std::clamp(frame, 0, 7));
+  Color c = kTiers[i];
+  std::array<Point, 6> shield = {{{48, 6}, {86, 18}, {82, 56}, {48, 90}, {14, 56}, {10, 18}}};
+  d.polygon(shield, paint::shade(c, 0.55));
+  std::array<Point, 6> face = {{{48, 13}, {79, 23}, {76, 54}, {48, 82}, {20, 54}, {17, 23}}};
+  d.polygon(face, c);
+  d.polygon(face, paint::shade(c, 1.4), 1, true);
+  if (i == 0) return;
+  // One more point of the star for each tier, the crown for the highest.
+  d.glyph(i == 7 ? "👑" : "⭐", 48, 46, 34 + 2.0 * static_cast<double>(i));
+}
+
+void paint_currency(Draw& d, int frame) {
+  if (frame == 0) {
+    d.glyph("🪙", 16, 16, 30);
+    return;
+  }
+  // Zek: a violet crystal.
+  std::array<Point, 5> gem = {{{16, 2}, {29, 12}, {16, 30}, {3, 12}, {16, 2}}};
+  d.polygon(gem, {150, 80, 230, 255});
+  std::array<Point, 3> light = {{{16, 2}, {29, 12}, {16, 14}}};
+  d.polygon(light, {210, 170, 255, 255});
+  d.polygon(gem, {60, 20, 90, 255}, 1, true);
+}
+
+}  // namespace
+
+void add_front_pictures(PictureBook& book) {
+  PictureDef menu = centred("home_menu", 8, 96, 76);
+  menu.paint = paint_menu_button;
+  book.add(std::move(menu));
+
+  PictureDef enter = centred("home_enter", 2, 160, 90);
+  enter.paint = [](Draw& d, int f) {
+    if (f == 0) paint_entry(d, {60, 140, 72, 255}, "⚔", "ADVENTURE", false);
+    else paint_entry(d, {176, 64, 50, 255}, "🐉", "DRAGON HUNT", false);
+  };
+  book.add(std::move(enter));
+
+  PictureDef select = centred("stage_select_enter", 2, 160, 90);
+  select.paint = [](Draw& d, int f) { paint_entry(d, {60, 140, 72, 255}, "🗺", "STAGES", f == 0); };
+  book.add(std::move(select));
+
+  PictureDef status = centred("status_icon", 13, 100, 100);
+  status.paint = paint_status_icon;
+  book.add(std::move(status));
+
+  struct Skin {
+    const char* name;
+    std::string_view wearer;
+    int frames;
+  };
+  for (const Skin& s : {Skin{"skin_kobbin", kKobbin, 10}, Skin{"skin_quessa", kQuessa, 9},
+                        Skin{"skin_pelloc", kPelloc, 6}}) {
+    PictureDef p = centred(s.name, s.frames, 96, 116);
+    p.paint = [wearer = s.wearer](Draw& d, int f) { paint_skin(d, wearer, f); };
+    book.add(std::move(p));
+  }
+
+  PictureDef emblem = centred("rank_emblem", 8, 96, 96);
+  emblem.paint = paint_emblem;
+  book.add(std::move(emblem));
+
+  PictureDef currency = centred("currency_icon", 2, 32, 32);
+  currency.paint = paint_currency;
+  book.add(std::move(currency));
+}
+
+}  // namespace vm
