@@ -1,6 +1,6 @@
 // The allies' and the tower's pictures: Quessa in her nine skins with her bow, arrows and
 // splinters; Pelloc in his six skins, his bomb, its target mark and his three blasts; the
-// tower and its shot. Sizes and boxes: docs/hero_pictures.md.
+// tower and its shot. Sizes and boxes: docs/pictures.md.
 #include "battle/hero_pictures.h"
 
 #include <array>
@@ -72,16 +72,16 @@ void paint_quessa_gun(Draw& d, int frame) {
   Color wood = paint::shade(s.plate, 0.7);
   std::array<Point, 9> limb;
   for (int i = 0; i < 9; ++i) {
-    double a = -70 + i * 17.5;
-    limb[static_cast<std::size_t>(i)] = {22 + lengthdir_x(24, a), 30 + lengthdir_y(24, a)};
+    double a = -65 + i * 16.25;
+    limb[static_cast<std::size_t>(i)] = {12 + lengthdir_x(16, a), 20 + lengthdir_y(16, a)};
   }
   for (std::size_t i = 0; i + 1 < limb.size(); ++i) {
-    d.line(limb[i].x, limb[i].y, limb[i + 1].x, limb[i + 1].y, paint::shade(wood, 0.5), 6);
-    d.line(limb[i].x, limb[i].y, limb[i + 1].x, limb[i + 1].y, wood, 4);
+    d.line(limb[i].x, limb[i].y, limb[i + 1].x, limb[i + 1].y, paint::shade(wood, 0.45), 5);
+    d.line(limb[i].x, limb[i].y, limb[i + 1].x, limb[i + 1].y, wood, 3);
   }
-  double pull = frame % 2 ? 14 : 22;
-  d.line(limb.front().x, limb.front().y, pull, 30, {240, 240, 230, 255}, 1.5);
-  d.line(limb.back().x, limb.back().y, pull, 30, {240, 240, 230, 255}, 1.5);
+  double pull = frame % 2 ? 6 : 12;
+  d.line(limb.front().x, limb.front().y, pull, 20, {245, 245, 235, 255}, 1.2);
+  d.line(limb.back().x, limb.back().y, pull, 20, {245, 245, 235, 255}, 1.2);
 }
 
 // An arrow pointing right, in the skin's colour.
@@ -193,7 +193,7 @@ void paint_tower_bullet(Draw& d, int) {
 
 void add_ally_pictures(PictureBook& book) {
   add_picture(book, "chmp1_quessa", 18, 100, 104, 50, 52, {28, 12, 72, 102}, paint_quessa);
-  add_picture(book, "chmp1_quessa_gun", 18, 50, 60, 22, 30, {0, 0, 50, 60}, paint_quessa_gun);
+  add_picture(book, "chmp1_quessa_gun", 18, 32, 40, 12, 20, {0, 0, 32, 40}, paint_quessa_gun);
   add_picture(book, "chmp1_quessa_bullet", 9, 32, 12, 16, 6, {4, 1, 30, 11}, paint_quessa_bullet);
   add_picture(book, "chmp1_quessa_bullet1", 9, 16, 8, 8, 4, {0, 0, 16, 8}, paint_quessa_splinter);
   for (int skin = 0; skin < 6; ++skin)

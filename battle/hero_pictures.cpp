@@ -1,6 +1,6 @@
 // The hero's pictures: Kobbin in his ten skins and his weapon, his shots, the attack, auto-
 // fire, trap and no-charge buttons with the attack ring, the traps and spores, the death and
-// low-health overlays and the level-up mark. Sizes and boxes: docs/hero_pictures.md.
+// low-health overlays and the level-up mark. Sizes and boxes: docs/pictures.md.
 #include "battle/hero_pictures.h"
 
 #include <array>

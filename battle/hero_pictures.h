@@ -2,7 +2,7 @@
 // his controls, traps and overlays (hero); Quessa, Pelloc and the tower with their shots
 // (ally); the crafted skills and their buttons (skill). Outline boxes and origins are game
 // balance: the boxes decide what the shots, traps, blasts and skills touch, and the button
-// sizes give the touch areas; docs/hero_pictures.md lists them and the tests hold them.
+// sizes give the touch areas; docs/pictures.md lists them and the tests hold them.
 #pragma once
 
 #include <functional>

@@ -7,6 +7,7 @@
 #include "battle/quorl_atk.h"
 #include "battle/warrior_parent.h"
 #include "platform/draw.h"
+#include "platform/picture_book.h"
 #include "state/game_access.h"
 
 namespace vm {
@@ -38,9 +39,12 @@ void Quorler::on_destroy() {
 void Quorler::on_draw(Draw& draw) {
   draw_ground_shadow(draw, *this, 10, 0.5);
   draw_self(draw);
-  Rect r = outline();
-  draw.health_bar({r.x1, r.y1 - 30, r.x2, r.y1 - 20}, hpmax > 0 ? hp / hpmax : 0,
-                  {255, 0, 0, 255}, {0, 128, 0, 255}, kBlack, std::nullopt);
+  if (!picture) return;
+  // Across the picture's width, 30 to 20 px above its top edge.
+  const double left = x - picture->origin_x * xscale, top = y - picture->origin_y * yscale;
+  draw.health_bar({left, top - 30, left + picture->width * xscale, top - 20},
+                  hpmax > 0 ? hp / hpmax : 0, {255, 0, 0, 255}, {0, 128, 0, 255}, kBlack,
+                  std::nullopt);
 }
 
 void QuorlAtk::on_create() {

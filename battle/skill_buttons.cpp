@@ -82,6 +82,10 @@ void MaterialMove::tick() {
   if (audio.is_playing(snd::kFieldLoop)) audio.stop(snd::kFieldLoop);
 }
 
+void MaterialMove::on_screen_end() {
+  if (world().has_services()) world().services().audio().stop(snd::kFieldLoop);
+}
+
 double MaterialQuorl::charges(const GameState& gs) const { return gs.quorl; }
 
 void MaterialQuorl::pressed() {

@@ -71,6 +71,10 @@ class MaterialMove final : public Kind<MaterialMove, SkillButton> {
   static constexpr std::string_view kName = "MaterialMove";
   static constexpr double kX = 590;
 
+  // Leaving the battle ends the field, and its loop with it: no button on the next screen
+  // would stop it.
+  void on_screen_end() override;
+
  protected:
   int face() const override { return 2; }
   double charges(const GameState& gs) const override;

@@ -2,7 +2,7 @@
 // column and flash, the storm bolt, the slowing field, the portal with its glow and spawn
 // pulse, the Quorlling and its burst. Several are drawn many times their size (the field
 // 20 times), so they are soft shapes that scale up well. Sizes and boxes:
-// docs/hero_pictures.md.
+// docs/pictures.md.
 #include "battle/hero_pictures.h"
 
 #include <array>
@@ -130,7 +130,7 @@ void paint_quorler(Draw& d, int frame) {
   pose.frames = 4;
   paint::FigureStyle style;
   style.plate = Color{150, 60, 220, 255};
-  paint::emoji_figure(d, "👾", {2, 2, 54, 56}, pose, style);
+  paint::emoji_figure(d, "👾", {2, 2, 70, 72}, pose, style);
 }
 
 void paint_quorl_atk(Draw& d, int) {
@@ -152,7 +152,7 @@ void add_skill_pictures(PictureBook& book) {
   add_picture(book, "quorl", 1, 110, 110, 55, 55, {10, 10, 100, 100}, paint_quorl);
   add_picture(book, "quorl_glow", 1, 110, 110, 55, 55, {0, 0, 110, 110}, paint_quorl_glow);
   add_picture(book, "quorl_eff", 1, 110, 110, 55, 55, {0, 0, 110, 110}, paint_quorl_eff);
-  add_picture(book, "quorler", 4, 56, 58, 28, 29, {10, 8, 46, 56}, paint_quorler);
+  add_picture(book, "quorler", 4, 72, 74, 36, 37, {14, 10, 58, 72}, paint_quorler);
   add_picture(book, "quorl_atk", 1, 14, 14, 7, 7, {0, 0, 14, 14}, paint_quorl_atk);
 }
 

@@ -14,6 +14,7 @@
 #include "frontend/select/select_pictures.h"
 #include "frontend/story_fixture_screen.h"
 #include "frontend/story_pictures.h"
+#include "game/hero_fixture_screen.h"
 #include "game/monster_gallery_screen.h"
 #include "game/screens.h"
 #include "game/sound_catalogue.h"
@@ -66,6 +67,7 @@ GameHooks game_hooks() {
     waves::add_stage_fixture_screens(world);
     add_battle_fixture_screens(world);
     add_story_fixture_screen(world);
+    add_hero_fixture_screen(world);
     world.open_screen(first.empty() ? std::string(kLegalScreen) : first);
   };
   h.dump_state = [](World& world) { return dump(game_state(world)); };

@@ -95,7 +95,13 @@ class BattlefieldFixture : public GameFixture {
   template <class K>
   K& source_on(const Entity& m, double w = 20, double h = 20) {
     K* s = world.create<K>(m.x, m.y);
+    // Over what its creation set: some sources place, scale or animate themselves (the
+    // blast stands over the field's middle and ends with its animation).
+    s->x = m.x;
+    s->y = m.y;
+    s->xscale = s->yscale = 1;
     s->picture = &stand_in(w, h);
+    s->anim_speed = 0;
     return *s;
   }
   // Removes the spores a trap's removal releases, for cases about the trap hit alone.

@@ -136,6 +136,7 @@ TEST_F(MonsterKinds, ContentSweepCreatesAndStepsEveryKind) {
   world.create<Tower>(180, 940);
   gs().kb_hp = 1e9;
   gs().kb_atk_tt = 1;
+  gs().quessa_atk = gs().tower_atk = 0;  // the allies' shots hit but kill nothing
   gs().monlv = 3;
   std::map<int, Handle> alive;
   int slot = 0;
