@@ -6,14 +6,15 @@
 #include <string_view>
 
 #include "battle/battle_banner.h"
-#include "game/sounds.h"
 #include "battle/clear_buttons.h"
 #include "battle/dialog_backdrop.h"
+#include "battle/kind_by_name.h"
 #include "battle/result_pictures.h"
 #include "battle/stop_box.h"
 #include "frontend/ad.h"
 #include "frontend/scene.h"
 #include "game/screens.h"
+#include "game/sounds.h"
 #include "platform/picture_book.h"
 #include "platform/world.h"
 #include "shop/point_menu.h"
@@ -57,7 +58,7 @@ void post_stage5_milestone(World& w) {
 }  // namespace
 
 bool reward_advert_live(const World& world) {
-  const KindInfo* k = find_kind("RewardAd");
+  const KindInfo* k = kind_by_name("RewardAd");
   return k && world.first(*k);
 }
 
@@ -68,13 +69,6 @@ void battle_reset(GameState& gs) {
   gs.kb_mushquantity = 0;
   gs.nexus = gs.nexus_max;
   gs.clear = 0;
-}
-
-int progress_page(const GameState& gs) {
-  int page = 1;
-  for (int p = 2; p <= 8; ++p)
-    if (stage_cleared(gs, 50 * (p - 1))) page = p;
-  return page;
 }
 
 bool next_stage_rule(World& world) {

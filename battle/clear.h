@@ -73,10 +73,6 @@ class ClearImg final : public Kind<ClearImg> {
 // no trap charges, full nexus lives, `clear` 0.
 void battle_reset(GameState& gs);
 
-// The select page of the player's progress: page 1 until stage 50 is cleared, page p (2 to
-// 7) from the clear of stage 50(p - 1) until that of stage 50p, page 8 after stage 350.
-int progress_page(const GameState& gs);
-
 // The next-stage rule on `stage_name`, used by the timed move and the next button. Answers
 // whether it opened or restarted a screen; a refusal shows message 14 with the refusal sound.
 bool next_stage_rule(World& world);

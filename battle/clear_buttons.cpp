@@ -2,12 +2,13 @@
 #include "battle/clear_buttons.h"
 
 #include "battle/battle_banner.h"
-#include "game/sounds.h"
 #include "battle/clear.h"
 #include "battle/pause_pictures.h"
 #include "battle/result_pictures.h"
 #include "frontend/quit_dialog.h"
+#include "frontend/select/progress_page.h"
 #include "game/screens.h"
+#include "game/sounds.h"
 #include "platform/picture_book.h"
 #include "platform/world.h"
 #include "state/game_access.h"
@@ -33,7 +34,7 @@ void ClearBtnMenu::act() {
   battle_reset(gs);
   gs.stage_name = 0;
   if (gs.dragon_stage == 1) world().open_screen(kSelectDragonScreen);
-  else world().open_screen(stage_select_screen_name(progress_page(gs)));
+  else world().open_screen(ProgressPage::screen(gs));
 }
 
 void ClearBtnRe::act() {

@@ -8,6 +8,15 @@
 #include "state/game_access.h"
 
 namespace vm {
+namespace {
+
+std::string plus(double amount) {
+  std::string s = "+";
+  s += number_text(amount);
+  return s;
+}
+
+}  // namespace
 
 void Commission::on_draw(Draw& draw) {
   const GameState& gs = game_state(*this);
@@ -16,10 +25,10 @@ void Commission::on_draw(Draw& draw) {
   style.font = FontRole::Headline;
   draw.sprite(icons, 0, 210, 840);
   style.color = {255, 255, 0, 255};
-  draw.text(260, 830, "+" + number_text(gs.gold_draw), style);
+  draw.text(260, 830, plus(gs.gold_draw), style);
   draw.sprite(icons, 1, 410, 840);
   style.color = {255, 0, 0, 255};
-  draw.text(460, 830, "+" + number_text(gs.zek_draw), style);
+  draw.text(460, 830, plus(gs.zek_draw), style);
 }
 
 }  // namespace vm

@@ -6,11 +6,12 @@
 
 #include "battle/battle_audio.h"
 #include "battle/battle_banner.h"
-#include "game/sounds.h"
+#include "battle/kind_by_name.h"
 #include "battle/pause_pictures.h"
 #include "battle/ques_save.h"
 #include "battle/stop_box.h"
 #include "battle/stop_btn.h"
+#include "game/sounds.h"
 #include "platform/picture_book.h"
 #include "platform/world.h"
 #include "state/game_access.h"
@@ -86,7 +87,7 @@ void Exit::on_press(double, double) {
   xscale += (0.9 - xscale) / 3;
   yscale += (0.9 - yscale) / 3;
   for (const char* name : {"BulletSys", "SkiconR"})
-    if (const KindInfo* k = find_kind(name)) world().suspend_kind(*k);
+    if (const KindInfo* k = kind_by_name(name)) world().suspend_kind(*k);
 }
 
 void Exit::on_release(double, double) {

@@ -1,10 +1,10 @@
 // The backup dialog.
 #include "battle/ques_save.h"
 
-#include "game/sounds.h"
 #include "battle/dialog_pictures.h"
 #include "battle/stop_box.h"
 #include "game/screens.h"
+#include "game/sounds.h"
 #include "platform/draw.h"
 #include "platform/picture_book.h"
 #include "platform/world.h"

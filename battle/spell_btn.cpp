@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "game/sounds.h"
 #include "battle/display_pictures.h"
 #include "battle/hpbody.h"
+#include "game/sounds.h"
 #include "platform/picture_book.h"
 #include "platform/world.h"
 #include "state/game_access.h"

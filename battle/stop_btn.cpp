@@ -2,9 +2,9 @@
 #include "battle/stop_btn.h"
 
 #include "battle/battle_audio.h"
-#include "game/sounds.h"
 #include "battle/display_pictures.h"
 #include "battle/stop_box.h"
+#include "game/sounds.h"
 #include "platform/picture_book.h"
 #include "platform/world.h"
 #include "state/game_access.h"

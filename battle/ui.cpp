@@ -11,8 +11,9 @@
 #include "battle/display_pictures.h"
 #include "battle/hpbody.h"
 #include "battle/item_pos_time.h"
-#include "battle/skill_buttons.h"
+#include "battle/kind_by_name.h"
 #include "battle/number_text.h"
+#include "battle/skill_buttons.h"
 #include "battle/stop_btn.h"
 #include "platform/draw.h"
 #include "platform/picture_book.h"
@@ -67,7 +68,7 @@ void gauge_part(Draw& d, const PictureDef& pic, double fraction, double w, doubl
 
 // The oldest monster of kind Mon2, the tutorial's target; its kind joins with the monsters.
 const Entity* oldest_mon2(const World& w) {
-  const KindInfo* k = find_kind("Mon2");
+  const KindInfo* k = kind_by_name("Mon2");
   return k ? w.first(*k) : nullptr;
 }
 

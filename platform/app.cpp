@@ -178,7 +178,6 @@ int run_app(const AppOptions& options, const GameHooks& hooks) {
     if (options.headless) services.device().set_browser_enabled(false);
     World world(&services);
     world.set_canvas(&canvas->draw());
-    world.set_drawing_start([&canvas] { canvas->begin_frame(); });
     hooks.install(world, options.screen.value_or(""));
     bool quit = false;
     if (options.screen && world.screen() != *options.screen) {
@@ -212,7 +211,7 @@ int run_app(const AppOptions& options, const GameHooks& hooks) {
         world.push_input({InputEvent::Type::RewardAnswer, 0, 0, *answer});
 
       canvas->target();
-      world.step(&canvas->draw());  // clears the canvas as its drawing begins
+      world.step(&canvas->draw());
       services.adverts().draw(canvas->draw());
       services.game_services().draw(canvas->draw());
       canvas->present();

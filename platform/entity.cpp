@@ -18,12 +18,6 @@ std::vector<KindInfo*>& kinds() {
 
 const std::vector<KindInfo*>& all_kinds() { return kinds(); }
 
-const KindInfo* find_kind(std::string_view name) {
-  for (const KindInfo* k : kinds())
-    if (k->name == name) return k;
-  return nullptr;
-}
-
 KindInfo* register_kind(std::string_view name, const KindInfo* parent, int depth) {
   for (KindInfo* k : kinds())
     if (k->name == name) log::error("two entity kinds share the name " + std::string(name));

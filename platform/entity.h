@@ -61,9 +61,6 @@ struct KindInfo {
 // Every kind created so far, by id.
 const std::vector<KindInfo*>& all_kinds();
 KindInfo* register_kind(std::string_view name, const KindInfo* parent, int depth);
-// The kind registered under `name`, or nullptr while none is (a kind registers at its first
-// use, so a kind without one has no members either).
-const KindInfo* find_kind(std::string_view name);
 
 template <class Self>
 class ContactTable {

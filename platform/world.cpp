@@ -398,7 +398,6 @@ void World::step(Draw* draw) {
     }
   run_contacts();
   run_animation();
-  if (m_drawing_start) m_drawing_start();
   NullDraw null_draw;
   draw_all(draw ? *draw : null_draw);
   if (m_services) m_services->audio().tick();

@@ -84,9 +84,6 @@ class World {
   // NullDraw when nullptr).
   void step(Draw* draw = nullptr);
   std::uint64_t frame() const { return m_frame; }
-  // Runs at the start of every frame's drawing phase. The app clears its canvas there, so a
-  // still picture taken earlier in the frame (a creation handler) holds the last frame drawn.
-  void set_drawing_start(std::function<void()> fn) { m_drawing_start = std::move(fn); }
   // The touch position of the last press or release.
   double touch_x() const { return m_touch_x; }
   double touch_y() const { return m_touch_y; }
@@ -247,7 +244,6 @@ class World {
   std::size_t m_dead_in_lists = 0;
 
   std::vector<InputEvent> m_input;
-  std::function<void()> m_drawing_start;
   std::uint64_t m_frame = 0;
   double m_touch_x = 0, m_touch_y = 0;
   bool m_double_tap = true;

@@ -1,8 +1,8 @@
 // The shop button's look and press.
 #include "shop/point_menu.h"
 
-#include "game/sounds.h"
 #include "battle/pause_pictures.h"
+#include "game/sounds.h"
 #include "platform/picture_book.h"
 #include "state/game_access.h"
 

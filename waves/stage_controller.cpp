@@ -3,6 +3,7 @@
 // test) and the time bar.
 #include "waves/stage_controller.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/clear.h"
@@ -15,6 +16,14 @@
 
 namespace vm::waves {
 namespace {
+
+// The final stage's level as a whole number of won runs. A saved value play cannot reach
+// (below 0, not a number, beyond a million wins) is read as the nearest one it can.
+int final_level(double devil) {
+  constexpr double kMost = 1'000'000;
+  if (!(devil >= 0)) return 0;
+  return static_cast<int>(std::min(std::floor(devil), kMost));
+}
 
 const ChapterData& empty_chapter() {
   static const ChapterData none;
@@ -73,7 +82,7 @@ void StageController::on_update() {
     slots[i].speed = monsp[static_cast<std::size_t>(list[i].kind)];
   }
   if (int stage = stage_named(); stage != m_schedule->stage()) take_stage(stage);
-  gs.monlv = m_schedule->monster_level(static_cast<int>(std::isfinite(gs.devil) ? gs.devil : 0));
+  gs.monlv = m_schedule->monster_level(final_level(gs.devil));
   // The pool pick and every spawn's place are drawn here, in the schedule's order.
   FrameSpawns frame = m_schedule->frame(step, random(world()));
   if (frame.pool_pick) mon = *frame.pool_pick;

@@ -21,7 +21,8 @@ namespace vm::waves {
 class StageController : public Kind<StageController> {
  public:
   static constexpr std::string_view kName = "StageController";
-  static constexpr int kDepth = depth::kDisplay;
+  // In front of the battle display, whose frame holds the time bar.
+  static constexpr int kDepth = depth::kDisplay - 5;
   static constexpr int kOutcomeFrames = 15;
   static constexpr int kLives = 3;
 

@@ -25,7 +25,7 @@
 namespace vm::test {
 
 // What one frame drew: texts with their anchor and sprites with their picture and place.
-class RecordingDraw final : public NullDraw {
+class FrameRecord final : public NullDraw {
  public:
   struct Text {
     std::string text;
@@ -144,7 +144,7 @@ class BattleUiFixture : public waves::testing::HuntFixture {
     return audio().plays(snd::kSelect) > before;
   }
 
-  RecordingDraw rec;
+  FrameRecord rec;
 };
 
 }  // namespace vm::test

@@ -276,22 +276,30 @@ TEST_F(PausePanel, BackupWritesAllEightFilesWithTheFlagAndClosesThePanel) {
   EXPECT_TRUE(panel_open());
 }
 
-TEST_F(PausePanel, RestoreAfterABackupSetsTheFlagInBothEtcFilesAndOpensThePrologue) {
+TEST_F(PausePanel, RestoreAfterABackupOpensThePrologueWhoseBootLoadsTheBackup) {
   open_quiet();
+  gs().gold = 2222;
   open_pause();
   open_backup_dialog_by(Save::kBackup);
   yes();
+  gs().gold = 9999;  // play goes on after the backup
   open_pause();
+  ASSERT_EQ(saved(SaveFile::Gold, "global.gold"), 9999);
   open_backup_dialog_by(Save::kRestore);
   draw_frame();
   EXPECT_NE(rec.find_text("Data Load.##Load saved data."), nullptr);
-  yes();
+  press(300, 690);
+  step();
+  release(300, 690);
+  world.step();  // the restore writes the flag and the prologue opens once the release is over
   EXPECT_EQ(world.screen(), kPrologueScreen);
+  EXPECT_EQ(gs().gold, 2222) << "its boot loaded the backup";
+  // ...and cleared the flag again in both etc files.
   SaveFiles files(dir.path());
-  EXPECT_EQ(saved(SaveFile::Etc, "global.backup_load"), 1);
+  EXPECT_EQ(saved(SaveFile::Etc, "global.backup_load"), 0);
   IniFile twin;
   ASSERT_TRUE(twin.open(files.path(SaveFile::Etc, true)));
-  EXPECT_EQ(twin.read(SaveFiles::section(SaveFile::Etc), "global.backup_load", -1), 1);
+  EXPECT_EQ(twin.read(SaveFiles::section(SaveFile::Etc), "global.backup_load", -1), 0);
 }
 
 TEST_F(PausePanel, RestoreIsRefusedWithoutAWholeBackup) {

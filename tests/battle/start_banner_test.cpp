@@ -22,7 +22,7 @@ TEST_F(StartBanner, ShowsTheStageOrTheHuntShadedAcrossAndDownForFortyFiveFrames)
     EXPECT_EQ(banner->y, 300);
     draw_frame();
     std::string drawn;
-    std::vector<const test::RecordingDraw::Text*> letters;
+    std::vector<const test::FrameRecord::Text*> letters;
     for (const auto& t : rec.texts)
       if (t.style.font == FontRole::Large) {
         drawn += t.text;

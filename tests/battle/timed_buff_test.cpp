@@ -130,10 +130,10 @@ TEST_F(TimedBuffTest, RunningBuffsShowEmptyingIconsWithTheirSecondsInRowOrder) {
   EXPECT_EQ(boosts[0].y, 520) << "row 6";
   EXPECT_EQ(boosts[1].frame, 2);
   EXPECT_DOUBLE_EQ(boosts[1].src.height(), kBuffIconSize);
-  const test::RecordingDraw::Text* sorcery = rec.text_at(29, 245);
+  const test::FrameRecord::Text* sorcery = rec.text_at(29, 245);
   ASSERT_NE(sorcery, nullptr);
   EXPECT_EQ(sorcery->text, "90");
-  const test::RecordingDraw::Text* clarity = rec.text_at(29, 545);
+  const test::FrameRecord::Text* clarity = rec.text_at(29, 545);
   ASSERT_NE(clarity, nullptr);
   EXPECT_EQ(clarity->text, "300");
 }
@@ -178,7 +178,7 @@ TEST_F(TimedBuffTest, TheSpellChargesShowOverTheirButtons) {
     const char* text;
   } expects[] = {{530, "2"}, {605, "0"}, {680, "7"}};
   for (const Expect& e : expects) {
-    const test::RecordingDraw::Text* t = rec.text_at(e.x, 1035);
+    const test::FrameRecord::Text* t = rec.text_at(e.x, 1035);
     ASSERT_NE(t, nullptr) << e.x;
     EXPECT_EQ(t->text, e.text);
     EXPECT_EQ(t->style.font, FontRole::Number);

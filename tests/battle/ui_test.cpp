@@ -55,9 +55,9 @@ TEST_F(UiTest, AddsTheBannerAtTheBottomCentre) {
   Adverts& ads = services.adverts();
   ASSERT_TRUE(ads.banner_shown());
   // The local banner draws its name at its left edge + 32, half its height down.
-  test::RecordingDraw strip;
+  test::FrameRecord strip;
   ads.draw(strip);
-  const test::RecordingDraw::Text* name = strip.find_text("Vellmarch");
+  const test::FrameRecord::Text* name = strip.find_text("Vellmarch");
   ASSERT_NE(name, nullptr);
   EXPECT_EQ(name->x - 32, 360 - ads.banner_width() / 2);
   EXPECT_EQ(name->y + ads.banner_height() / 2, 1280);
@@ -167,12 +167,12 @@ TEST_F(UiTest, DrawsTheCountersInTheStandardNumberForm) {
       {"stage 12", 400, 120}, {"2", 370, 1070},    {"2/5", 445, 980},
   };
   for (const Expect& e : expects) {
-    const test::RecordingDraw::Text* t = rec.find_text(e.text);
+    const test::FrameRecord::Text* t = rec.find_text(e.text);
     ASSERT_NE(t, nullptr) << e.text;
     EXPECT_EQ(t->x, e.x) << e.text;
     EXPECT_EQ(t->y, e.y) << e.text;
   }
-  const test::RecordingDraw::Text* beam = rec.text_at(465, 185);
+  const test::FrameRecord::Text* beam = rec.text_at(465, 185);
   ASSERT_NE(beam, nullptr) << "the beam's charges, 15 right of and 10 below its button";
   EXPECT_EQ(beam->text, "3");
   EXPECT_EQ(beam->style.color, kWhite);
@@ -182,7 +182,7 @@ TEST_F(UiTest, DrawsTheCountersInTheStandardNumberForm) {
 TEST_F(UiTest, AHuntIsLabelledAsSuch) {
   open_quiet(0, 1);
   draw_frame();
-  const test::RecordingDraw::Text* t = rec.find_text("DRAGON HUNT");
+  const test::FrameRecord::Text* t = rec.find_text("DRAGON HUNT");
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(t->x, 380);
   EXPECT_EQ(t->y, 122);
@@ -219,7 +219,7 @@ TEST_F(UiTest, WhileTheHeroIsDownTheReviveCountdownShowsInWholeSeconds) {
   step();
   body().kb_live_step = 100;
   draw_frame();
-  const test::RecordingDraw::Text* t = rec.text_at(360, 440);
+  const test::FrameRecord::Text* t = rec.text_at(360, 440);
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(t->text, "3") << "99 frames left: three whole seconds";
   EXPECT_EQ(t->style.font, FontRole::Large);
@@ -255,7 +255,7 @@ TEST_F(UiTest, TheStageOneTutorialRunsOnTheFramesTheDisplayDraws) {
       return t.style.color == Color{255, 255, 0, 255} && t.style.font == FontRole::Headline;
     });
     if (c.text) {
-      const test::RecordingDraw::Text* t = rec.find_text(c.text);
+      const test::FrameRecord::Text* t = rec.find_text(c.text);
       ASSERT_NE(t, nullptr) << c.step;
       EXPECT_EQ(yellow_lines, 1u) << c.step;
     } else {

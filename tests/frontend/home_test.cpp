@@ -277,7 +277,8 @@ TEST_F(HomeTest, TheAdventureEntryOpensTheProgressPageAndTheHuntEntryTheHuntScre
   audio().clear_events();
   tap(530, 1069);
   EXPECT_EQ(screen(), kSelectDragonScreen);
-  EXPECT_EQ(gs().dragon_stage, 1) << "the entries leave the hunt flag alone";
+  // The entry leaves the hunt flag alone; the hunt's select panel clears it as its screen opens.
+  EXPECT_EQ(gs().dragon_stage, 0) << "cleared by the hunt's select panel";
   EXPECT_EQ(audio().plays(snd::kSelect), 1);
 }
 

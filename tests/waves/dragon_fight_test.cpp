@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/hpbody.h"
+#include "battle/kind_by_name.h"
 #include "battle/kobbin.h"
-#include "battle/monster_sounds.h"
 #include "game/sounds.h"
 #include "tests/waves/hunt_play.h"
 
@@ -18,10 +18,10 @@ class DragonFight : public HuntFixture {
  protected:
   int roars(int kind) const {
     const NullAudio& a = *const_cast<DragonFight*>(this)->services.null_audio();
-    return a.plays(monster_sound::kDragonRoar) + (snd::dragon_roar(kind).empty() ? 0 : a.plays(snd::dragon_roar(kind)));
+    return a.plays(snd::dragon_roar(kind));
   }
   int shots(const std::string& name) const {
-    const KindInfo* k = find_kind(name);
+    const KindInfo* k = kind_by_name(name);
     return k ? static_cast<int>(world.members(*k).size()) : 0;
   }
 };

@@ -10,6 +10,8 @@
 #include "battle/commission.h"
 #include "battle/monster_kinds.h"
 #include "battle/start_banner.h"
+#include "frontend/backspace.h"
+#include "frontend/home.h"
 #include "game/sounds.h"
 #include "state/message.h"
 #include "tests/waves/hunt_play.h"
@@ -51,6 +53,13 @@ TEST_F(DragonHunt, TheSelectScreenClearsTheHuntFlagAndPlacesTheEntry) {
   EXPECT_TRUE(probe.drew("Dragon Hunting Number : 3"));
   EXPECT_TRUE(probe.drew("Elder Dragon"));
   EXPECT_TRUE(probe.drew("All Dragon Buff"));
+
+  // The way home, and the back key's entity, stand beside the panel.
+  EXPECT_EQ(count_of(Backspace::info()), 1);
+  Home* home = world.first<Home>();
+  ASSERT_NE(home, nullptr);
+  tap(home->x, home->y);
+  EXPECT_EQ(world.screen(), kHomeScreen);
 }
 
 TEST_F(DragonHunt, TheEntryOpensTheHuntForFreeWhileNoDragonBuffIsOn) {
@@ -195,8 +204,8 @@ TEST_F(DragonHunt, AKilledDragonWinsAndTheGrantAndPayComeWithTheResult) {
   EXPECT_TRUE(hunt()->suspended());
   TextProbe probe;
   world.step(&probe);
-  EXPECT_TRUE(probe.drew("+" + std::to_string(static_cast<int>(paid_gold))));
-  EXPECT_TRUE(probe.drew("+" + std::to_string(static_cast<int>(paid_zek))));
+  EXPECT_TRUE(probe.drew(std::string("+").append(std::to_string(static_cast<int>(paid_gold)))));
+  EXPECT_TRUE(probe.drew(std::string("+").append(std::to_string(static_cast<int>(paid_zek)))));
 }
 
 TEST_F(DragonHunt, ADragonGoneOnFrame1800StillWins) {

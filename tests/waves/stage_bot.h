@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "battle/kind_by_name.h"
 #include "platform/world.h"
 #include "tests/waves/stage_play.h"
 
@@ -55,7 +56,7 @@ class StageBot final {
 
   // The trap control stands on the battle screen with the hero; until then there is none.
   void plant_trap(const Entity& near) {
-    const KindInfo* trap_button = find_kind("SkiconR");
+    const KindInfo* trap_button = kind_by_name("SkiconR");
     if (!trap_button) return;
     Entity* button = m_world.first(*trap_button);
     if (!button || near.y < kHeroY - 300) return;

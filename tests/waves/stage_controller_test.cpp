@@ -6,9 +6,12 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <set>
 
 #include "battle/commission.h"
+#include "battle/kill_reward.h"
+#include "battle/monster.h"
 #include "battle/start_banner.h"
 #include "platform/picture_book.h"
 #include "tests/waves/stage_play.h"
@@ -238,6 +241,53 @@ TEST_F(StageController_, TheWinWaitsForTheKindsOfItsClearTest) {
   EXPECT_EQ(gs().clear, 1);
 }
 
+TEST_F(StageController_, AKilledMonsterHoldsTheWinUntilItIsRemoved) {
+  open_stage(1);
+  while (frame_of_play() < 1300) {
+    play();
+    std::vector<Entity*> field = monsters(world);
+    for (std::size_t i = 0; i + 1 < field.size(); ++i) field[i]->destroy();  // keep the newest
+  }
+  std::vector<Entity*> field = monsters(world);
+  ASSERT_EQ(field.size(), 1u);
+  auto* last = static_cast<Monster*>(field[0]);
+  last->speed = 0;
+  last->monhp = 0;
+  KillReward::pay(*last, std::nullopt);  // the killing hit
+  play(14);
+  EXPECT_EQ(gs().clear, 0);  // dying, it still counts
+  play();
+  EXPECT_EQ(gs().clear, 1);  // removed 15 frames after the kill
+  EXPECT_EQ(frame_of_play(), 1315);
+}
+
+TEST_F(StageController_, ANexusAtZeroWhenTheFieldIsFoundEmptyLoses) {
+  open_stage(1);
+  play_empty(1200);
+  gs().nexus = 0;
+  play_empty(1);
+  EXPECT_EQ(gs().clear, 2);
+  EXPECT_EQ(gs().stg[1], 0);
+}
+
+TEST_F(StageController_, MonstersTakeTheLevelWrittenEarlierInTheSameUpdate) {
+  struct Case {
+    int stage, kind;
+    double health;  // base health x (1 + the chapter's level)
+  } cases[] = {{1, 2, 40}, {41, 2, 40 * 5.5}, {51, 15, 50 * 8}, {81, 15, 50 * 21}, {91, 15, 50 * 28}};
+  for (const Case& c : cases) {
+    gs().monlv = 0;
+    open_stage(c.stage);
+    play_to(90);  // the first spawn, R1 on frame 90
+    std::vector<Entity*> field = monsters(world);
+    ASSERT_EQ(field.size(), 1u) << c.stage;
+    auto* m = static_cast<Monster*>(field[0]);
+    EXPECT_EQ(monster_kind_of(*m), c.kind);
+    EXPECT_DOUBLE_EQ(m->monhp, c.health) << c.stage;
+    EXPECT_DOUBLE_EQ(m->monhpmax, c.health) << c.stage;
+  }
+}
+
 TEST_F(StageController_, AFirstWinRunsFifteenOutcomeFramesAndPaysOnTheFirst) {
   open_stage(1);
   const double zek = gs().zek, gold = gs().gold;
@@ -373,6 +423,19 @@ TEST_F(StageController_, TheFinalStageRaisesItsLevelOnceAWinBeforeTheResultSaves
   EXPECT_EQ(gs().devil, 3);
   EXPECT_EQ(saved(SaveFile::Stage, "global.devil"), 3);
   EXPECT_EQ(saved(SaveFile::Stage, stage_key(351)), 14);
+}
+
+TEST_F(StageController_, AFinalStageLevelPlayCannotReachIsReadAsOneItCan) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    double devil, monlv;
+  } cases[] = {{3, 390}, {2.5, 370}, {-4, 330}, {nan, 330}, {1e300, 330 + 20 * 1e6}};
+  for (const Case& c : cases) {
+    gs().devil = c.devil;
+    open_stage(351);
+    play();
+    EXPECT_EQ(gs().monlv, c.monlv) << c.devil;
+  }
 }
 
 TEST_F(StageController_, AStageNotOfItsChapterEndsUnrecordedWithoutDividingByZero) {

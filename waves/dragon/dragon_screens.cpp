@@ -2,6 +2,8 @@
 #include "waves/dragon/dragon_screens.h"
 
 #include "battle/battle_screen.h"
+#include "frontend/backspace.h"
+#include "frontend/home.h"
 #include "game/screens.h"
 #include "platform/draw.h"
 #include "waves/dragon/dragon_load.h"
@@ -12,7 +14,11 @@ namespace vm::waves {
 ScreenDef select_dragon_screen() {
   ScreenDef s;
   s.name = kSelectDragonScreen;
-  s.layout = [](Placements& p) { p.add<DragonLoad>(0, 0); };
+  s.layout = [](Placements& p) {
+    p.add<DragonLoad>(0, 0);
+    p.add<Home>(90, 1180);  // the way back to the home screen (its kind 0)
+    p.add<Backspace>(0, 0);
+  };
   s.background = [](Draw& d) {
     d.gradient_rect({0, 0, 720, 1280}, {16, 27, 28, 255}, {8, 14, 15, 255});
     d.glyph("🐉", 360, 1000, 260, 0, kWhite, 0.12);

@@ -17,7 +17,8 @@ namespace vm::waves {
 class StageDragon final : public Kind<StageDragon> {
  public:
   static constexpr std::string_view kName = "StageDragon";
-  static constexpr int kDepth = depth::kDisplay;
+  // In front of the battle display, whose frame holds the time bar.
+  static constexpr int kDepth = depth::kDisplay - 5;
   static constexpr int kOutcomeFrames = 15;
   static constexpr int kFirstTest = 11;  // the win test runs on frames 11 to the window's end
   static constexpr double kEntryX = 360, kEntryY = 0, kEntrySpeed = 2;
