@@ -1,7 +1,7 @@
-// A running game whose battle screens hold a whole battle (the controller, the hero and his
-// controls, the battle display and the back key), plus a quiet battle screen without a
-// controller (nothing spawns, no outcome comes) for the display, the buffs, the spells and
-// the pause panel. A recording Draw keeps what one frame drew; helpers tap the entities of a
+// A running game with the game's battle screens (the controller, the hero and his controls,
+// the battle display and the back key), plus a quiet battle screen without a controller
+// (nothing spawns, no outcome comes) for the display, the buffs, the spells and the pause
+// panel. A recording Draw keeps what one frame drew; helpers tap the entities of a
 // kind and read the save files back.
 #pragma once
 
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/battle_fixture_screens.h"
+#include "battle/battle_screen.h"
 #include "battle/hpbody.h"
 #include "battle/kobbin.h"
 #include "battle/monster_factory.h"
@@ -85,11 +85,9 @@ inline constexpr const char* kQuietBattle = "TestQuietBattle";
 class BattleUiFixture : public waves::testing::HuntFixture {
  protected:
   BattleUiFixture() {
-    for (int chapter = 1; chapter <= 36; ++chapter) world.add_screen(full_chapter_screen(chapter));
-    world.add_screen(full_hunt_screen());
     ScreenDef quiet;
     quiet.name = kQuietBattle;
-    quiet.layout = [](Placements& p) { place_full_battle(p); };
+    quiet.layout = [](Placements& p) { place_battle_entities(p); };
     world.add_screen(std::move(quiet));
   }
 
