@@ -7,9 +7,11 @@
 
 #include "platform/ini_store.h"
 
+#include "battle/bullet_sys.h"
 #include "battle/clear_buttons.h"
 #include "battle/pause_controls.h"
 #include "battle/ques_save.h"
+#include "battle/skicon_r.h"
 #include "battle/stop_btn.h"
 #include "frontend/backspace.h"
 #include "frontend/quit_dialog.h"
@@ -367,6 +369,31 @@ TEST_F(PausePanel, TheQuitDialogOverThePanelClosesBackToTheBattle) {
   EXPECT_EQ(stop_btn().pause, 0);
   open_pause();
   EXPECT_TRUE(panel_open());
+}
+
+TEST_F(PausePanel, TheSpareCloseControlNeedsNoArmingAndFlipsThePauseFlag) {
+  open_quiet();
+  Exit* spare = world.create<Exit>(100, 100);  // no screen places one
+  press(100, 100);
+  step();
+  EXPECT_EQ(spare->frame_index(), 1);
+  EXPECT_FALSE(world.exists<BulletSys>()) << "a press holds the attack and trap buttons";
+  EXPECT_FALSE(world.exists<SkiconR>());
+  EXPECT_TRUE(world.exists<Ui>());
+  release(600, 1000);
+  step();
+  EXPECT_EQ(spare->frame_index(), 0);
+  EXPECT_FALSE(world.exists<BulletSys>());
+  release(100, 100);  // a release over it acts without a press
+  step();
+  EXPECT_TRUE(world.members(Exit::info()).empty());
+  EXPECT_TRUE(world.exists<BulletSys>());
+  EXPECT_TRUE(world.exists<SkiconR>());
+  EXPECT_EQ(stop_btn().pause, 1) << "it flips the pause button's flag";
+  tap(660, 60);  // so the pause button's next release takes the closing branch
+  EXPECT_EQ(stop_btn().pause, 0);
+  EXPECT_FALSE(panel_open());
+  EXPECT_TRUE(world.exists<Ui>());
 }
 
 // ---- the faults mended ----
