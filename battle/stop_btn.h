@@ -13,7 +13,7 @@ namespace vm {
 class StopBtn final : public Kind<StopBtn, GuardedButton> {
  public:
   static constexpr std::string_view kName = "StopBtn";
-  static constexpr int kDepth = depth::kDisplay - 2;  // on the display's top bar
+  static constexpr int kDepth = depth::kDisplay - 7;  // on the display's top bar
 
   // 1 while the pause panel is open; every way back from the panel sets it to 0.
   double pause = 0;

@@ -15,9 +15,10 @@ namespace vm {
 class Ui final : public Kind<Ui> {
  public:
   static constexpr std::string_view kName = "Ui";
-  // In front of the battle's buttons, whose counts it draws over their corners; the pause
-  // button stands in front of it.
-  static constexpr int kDepth = depth::kDisplay - 1;
+  // In front of the battle's buttons, whose counts it draws over their corners, and of the
+  // stage controller's time bar, which its stage label stands on (the top bar leaves the
+  // bar a window); the pause button stands in front of it.
+  static constexpr int kDepth = depth::kDisplay - 6;
 
   // The loss bars: the health (mana) they show, falling toward the real value by the drain
   // per frame, a full gauge in five seconds.

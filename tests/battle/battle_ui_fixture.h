@@ -31,6 +31,7 @@ class FrameRecord final : public NullDraw {
     std::string text;
     double x, y;
     TextStyle style;
+    int order;  // of all the texts and sprites of the frame
   };
   struct Sprite {
     std::string picture;
@@ -38,20 +39,21 @@ class FrameRecord final : public NullDraw {
     double x, y, xscale, yscale, angle, alpha;
     bool part;
     Rect src;
+    int order;
   };
 
   void sprite(const PictureDef& pic, int frame, double x, double y, double xscale, double yscale, double angle,
               Color tint, double alpha) override {
-    sprites.push_back({pic.name, frame, x, y, xscale, yscale, angle, alpha, false, {}});
+    sprites.push_back({pic.name, frame, x, y, xscale, yscale, angle, alpha, false, {}, m_order++});
     NullDraw::sprite(pic, frame, x, y, xscale, yscale, angle, tint, alpha);
   }
   void sprite_part(const PictureDef& pic, int frame, const Rect& src, double x, double y, double xscale,
                    double yscale, Color tint, double alpha) override {
-    sprites.push_back({pic.name, frame, x, y, xscale, yscale, 0, alpha, true, src});
+    sprites.push_back({pic.name, frame, x, y, xscale, yscale, 0, alpha, true, src, m_order++});
     NullDraw::sprite_part(pic, frame, src, x, y, xscale, yscale, tint, alpha);
   }
   void text(double x, double y, std::string_view s, const TextStyle& st) override {
-    texts.push_back({std::string(s), x, y, st});
+    texts.push_back({std::string(s), x, y, st, m_order++});
     NullDraw::text(x, y, s, st);
   }
 
@@ -74,10 +76,14 @@ class FrameRecord final : public NullDraw {
   void clear() {
     texts.clear();
     sprites.clear();
+    m_order = 0;
   }
 
   std::vector<Text> texts;
   std::vector<Sprite> sprites;
+
+ private:
+  int m_order = 0;
 };
 
 inline constexpr const char* kQuietBattle = "TestQuietBattle";

@@ -11,6 +11,7 @@
 #include "battle/stop_btn.h"
 #include "tests/battle/battle_ui_fixture.h"
 #include "waves/dragon/dragon_buff.h"
+#include "waves/time_bar.h"
 
 namespace vm {
 namespace {
@@ -177,6 +178,22 @@ TEST_F(UiTest, DrawsTheCountersInTheStandardNumberForm) {
   EXPECT_EQ(beam->text, "3");
   EXPECT_EQ(beam->style.color, kWhite);
   EXPECT_EQ(rec.text_at(535, 185), nullptr) << "a skill without charges shows no count";
+}
+
+TEST_F(UiTest, TheStageLabelStandsOnTheControllersTimeBarAndThePauseButtonOnTheTopBar) {
+  open_stage(3);
+  step(10);
+  draw_frame();
+  const test::FrameRecord::Text* label = rec.find_text("stage 3");
+  ASSERT_NE(label, nullptr);
+  auto bar = rec.of(waves::kTimeBarPicture);
+  ASSERT_FALSE(bar.empty());
+  for (const auto& b : bar) EXPECT_LT(b.order, label->order) << "the bar is drawn first";
+  auto frame = rec.of(kDisplayFramePicture);
+  auto pause = rec.of(kPauseButtonPicture);
+  ASSERT_EQ(frame.size(), 1u);
+  ASSERT_EQ(pause.size(), 1u);
+  EXPECT_LT(frame[0].order, pause[0].order);
 }
 
 TEST_F(UiTest, AHuntIsLabelledAsSuch) {
