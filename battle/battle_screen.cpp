@@ -8,7 +8,9 @@
 #include "battle/skicon_r.h"
 #include "battle/ui.h"
 #include "frontend/backspace.h"
+#include "platform/draw.h"
 #include "platform/picture_book.h"
+#include "platform/world.h"
 
 namespace vm {
 

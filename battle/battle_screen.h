@@ -7,10 +7,10 @@
 
 #include <functional>
 
-#include "platform/draw.h"
-#include "platform/world.h"
-
 namespace vm {
+
+class Draw;
+class Placements;
 
 void place_battle_entities(Placements& p);
 

@@ -8,16 +8,17 @@
 #include "battle/battle_banner.h"
 #include "battle/clear_buttons.h"
 #include "battle/dialog_backdrop.h"
-#include "battle/kind_by_name.h"
 #include "battle/result_pictures.h"
 #include "battle/stop_box.h"
 #include "frontend/ad.h"
+#include "frontend/backspace.h"
 #include "frontend/scene.h"
 #include "game/screens.h"
 #include "game/sounds.h"
 #include "platform/picture_book.h"
 #include "platform/world.h"
 #include "shop/point_menu.h"
+#include "shop/reward_ads.h"
 #include "state/achievements.h"
 #include "state/game_access.h"
 #include "state/services_achievement_platform.h"
@@ -57,10 +58,7 @@ void post_stage5_milestone(World& w) {
 
 }  // namespace
 
-bool reward_advert_live(const World& world) {
-  const KindInfo* k = kind_by_name("RewardAd");
-  return k && world.first(*k);
-}
+bool reward_advert_live(const World& world) { return world.exists<RewardAd>(); }
 
 void battle_reset(GameState& gs) {
   gs.slow = 0;
@@ -105,7 +103,7 @@ void Clear::on_create() {
   m_still = world().capture_still();
   world().suspend_all_except({this});
   pause = 1;
-  resume_back_key(world());
+  world().resume_kind<Backspace>();
   const int skin = static_cast<int>(gs.kbn_skin);
   if (gs.clear == 1) {
     ClearFace* face = world().create<ClearFace>(360, 1250);

@@ -1,5 +1,5 @@
-// The shared ground shadow under the hero's side of the field (hero, allies, traps, portal,
-// Quorllings): the "shadow" picture at the entity's x and at its y plus its picture's
+// The shared ground shadow under the hero, monsters, allies, traps, the portal and its
+// Quorllings: the "shadow" picture at the entity's x and at its y plus its picture's
 // vertical origin offset less `lift`, scaled to the drawn picture (width / 100 across,
 // height / 100 down), at opacity `opacity`.
 #pragma once

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "battle/bullet_sys.h"
+#include "battle/ground_shadow.h"
 #include "battle/chmp1_quessa.h"
 #include "battle/hpbody.h"
 #include "battle/kobbin.h"
@@ -178,13 +179,7 @@ void Monster::on_draw(Draw& draw) {
   const double fill = monhpmax > 0 ? monhp / monhpmax : 0;
   draw.health_bar({r.x1, r.y1 - 30, r.x2, r.y1 - 20}, fill, {255, 0, 0, 255}, {0, 128, 0, 255}, kBlack,
                   std::nullopt);
-  if (picture) {
-    // The shadow spans the creature's outline and lies under its feet: the picture's origin
-    // is its middle, so the origin offset reaches down to the bottom of the frame.
-    const double sy = std::abs(yscale);
-    draw.sprite(PictureBook::game().get("shadow"), 0, x, y + picture->origin_y * sy - 15,
-                r.width() / 100, r.height() / 100, 0, kWhite, 0.5);
-  }
+  draw_ground_shadow(draw, *this, 15, 0.5);
   draw_self(draw);
 }
 

@@ -6,9 +6,10 @@
 
 #include "battle/battle_audio.h"
 #include "battle/battle_banner.h"
-#include "battle/kind_by_name.h"
+#include "battle/bullet_sys.h"
 #include "battle/pause_pictures.h"
 #include "battle/ques_save.h"
+#include "battle/skicon_r.h"
 #include "battle/stop_box.h"
 #include "battle/stop_btn.h"
 #include "game/sounds.h"
@@ -86,8 +87,8 @@ void Exit::on_press(double, double) {
   frame = 1;
   xscale += (0.9 - xscale) / 3;
   yscale += (0.9 - yscale) / 3;
-  for (const char* name : {"BulletSys", "SkiconR"})
-    if (const KindInfo* k = kind_by_name(name)) world().suspend_kind(*k);
+  world().suspend_kind<BulletSys>();
+  world().suspend_kind<SkiconR>();
 }
 
 void Exit::on_release(double, double) {

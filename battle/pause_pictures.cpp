@@ -71,9 +71,6 @@ void add_pause_pictures(PictureBook& book) {
   book.add(centred(kQuitButtonPicture, 190, 84, 2, [](Draw& d, int f) {
     paint::button_plate(d, {3, 3, 187, 81}, {150, 60, 60, 255}, f == 1, "Quit", "🚪");
   }));
-  book.add(centred(kShopButtonPicture, 240, 80, 2, [](Draw& d, int f) {
-    paint::button_plate(d, {3, 3, 237, 77}, {60, 140, 90, 255}, f == 1, "Shop", "🛒");
-  }));
 }
 
 }  // namespace vm

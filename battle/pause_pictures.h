@@ -1,6 +1,6 @@
 // The pause panel's pictures: the board, the close button, the strip of the sound and music
-// switches and the backup and restore buttons, the quit button and the shop button. The
-// outline boxes are the buttons' touch areas.
+// switches and the backup and restore buttons and the quit button. The outline boxes are the
+// buttons' touch areas.
 #pragma once
 
 namespace vm {
@@ -12,7 +12,6 @@ inline constexpr const char* kPauseClosePicture = "pause_close";        // 0 nor
 // 0 sound off, 1 sound on, 2 music off, 3 music on, 4 backup, 5 restore.
 inline constexpr const char* kPauseSwitchesPicture = "pause_switches";
 inline constexpr const char* kQuitButtonPicture = "quit_button";        // 0 normal, 1 pressed
-inline constexpr const char* kShopButtonPicture = "shop_button";        // 0 normal, 1 pressed
 
 void add_pause_pictures(PictureBook& book);
 

@@ -3,6 +3,7 @@
 
 #include "battle/dialog_pictures.h"
 #include "battle/stop_box.h"
+#include "frontend/quit_dialog.h"
 #include "game/screens.h"
 #include "game/sounds.h"
 #include "platform/draw.h"
@@ -22,7 +23,7 @@ void open_backup_dialog(World& w, int code) {
 
 void close_backup_dialog(World& w) {
   return_from_pause_panel(w);
-  remove_every(w, "Gameend");
+  remove_every(w, Gameend::info());
   remove_every(w, NoSave::info());
   remove_every(w, QuesSave::info());
   remove_every(w, YesSave::info());

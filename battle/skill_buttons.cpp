@@ -11,7 +11,7 @@
 namespace vm {
 
 void SkillButton::on_create() {
-  material(recipes);
+  recipes = shop::material();
   show("skill_button", 0);
   frame = face();
   alpha = 0.8;

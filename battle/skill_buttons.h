@@ -9,7 +9,7 @@
 
 #include "game/depth.h"
 #include "platform/entity.h"
-#include "shop/material.h"
+#include "shop/shop_tables.h"
 
 namespace vm {
 
@@ -24,7 +24,7 @@ class SkillButton : public Kind<SkillButton> {
   static constexpr double kY = 175;
 
   double running = 0;  // 1 while the skill runs (the field needs none: it runs while `slow`)
-  RecipeTable recipes;
+  shop::Recipes recipes{};  // the crafting recipes, filled on creation
 
   void on_create() override;
   void on_update() override;

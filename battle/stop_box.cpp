@@ -4,7 +4,6 @@
 #include "battle/battle_audio.h"
 #include "battle/clear_buttons.h"
 #include "battle/dialog_backdrop.h"
-#include "battle/kind_by_name.h"
 #include "battle/pause_controls.h"
 #include "battle/pause_pictures.h"
 #include "battle/stop_btn.h"
@@ -17,14 +16,6 @@ namespace vm {
 
 void remove_every(World& w, const KindInfo& kind) {
   for (Entity* e : w.members(kind)) e->destroy();
-}
-
-void remove_every(World& w, std::string_view name) {
-  if (const KindInfo* k = kind_by_name(name)) remove_every(w, *k);
-}
-
-void resume_back_key(World& w) {
-  if (const KindInfo* k = kind_by_name("Backspace")) w.resume_kind(*k);
 }
 
 void remove_pause_panel(World& w) {

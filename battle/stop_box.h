@@ -36,11 +36,7 @@ void remove_pause_panel(World& w);
 // The way back from the pause panel to the battle, banner aside.
 void return_from_pause_panel(World& w);
 
-// Removes every member of a kind, suspended ones too; a kind that is not in the game yet
-// (`name` unregistered) has none.
+// Removes every member of a kind, suspended ones too.
 void remove_every(World& w, const KindInfo& kind);
-void remove_every(World& w, std::string_view name);
-// Resumes the back-key entity, which the pause panel and the stage result keep live.
-void resume_back_key(World& w);
 
 }  // namespace vm

@@ -4,6 +4,7 @@
 #include "battle/battle_audio.h"
 #include "battle/display_pictures.h"
 #include "battle/stop_box.h"
+#include "frontend/backspace.h"
 #include "game/sounds.h"
 #include "platform/picture_book.h"
 #include "platform/world.h"
@@ -24,7 +25,7 @@ void StopBtn::act() {
   pause = 1 - pause;
   if (pause == 1) {
     world().suspend_all_except({});
-    resume_back_key(world());
+    world().resume_kind<Backspace>();  // the back key still opens the quit dialog
     world().create<StopBox>(360, 560);
   } else {
     // Reached only after the spare close control `Exit` has flipped the flag back.

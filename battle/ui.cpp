@@ -11,7 +11,7 @@
 #include "battle/display_pictures.h"
 #include "battle/hpbody.h"
 #include "battle/item_pos_time.h"
-#include "battle/kind_by_name.h"
+#include "battle/monster_kinds.h"
 #include "battle/number_text.h"
 #include "battle/skill_buttons.h"
 #include "battle/stop_btn.h"
@@ -66,11 +66,8 @@ void gauge_part(Draw& d, const PictureDef& pic, double fraction, double w, doubl
   if (fraction > 0) d.sprite_part(pic, 0, {0, 0, w * fraction, h}, x, y);
 }
 
-// The oldest monster of kind Mon2, the tutorial's target; its kind joins with the monsters.
-const Entity* oldest_mon2(const World& w) {
-  const KindInfo* k = kind_by_name("Mon2");
-  return k ? w.first(*k) : nullptr;
-}
+// The oldest monster of kind Mon2, the tutorial's target.
+const Entity* oldest_mon2(const World& w) { return w.first<Mon2>(); }
 
 }  // namespace
 

@@ -1,7 +1,9 @@
-// A whole play of stage 100 headless on its battle screen, with the real controller and the
-// real monster kinds: its 3000-frame spawn window and the frames until the field is empty
-// and the result opens. The counter "fps" is frames of play per second, drawing off (a
-// NullDraw) and drawing on (the off-screen SDL canvas, as the app draws it).
+// A play of stage 100 headless on its battle screen, with the real controller, the real
+// monster kinds and the hero's side, through its whole 3000-frame spawn window. The hero holds
+// the line (his health and the nexus are kept full, no one taps), so every play runs the
+// whole window, the monsters piling up at the line as they come. The counter
+// "fps" is frames of play per second of processor time, drawing off (a NullDraw) and drawing
+// on (the off-screen SDL canvas, as the app draws it).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -22,7 +24,7 @@ namespace vm {
 namespace {
 
 constexpr int kStage = 100;
-constexpr int kFrameLimit = 6000;  // far past the window; the play ends well before
+constexpr int kFrameLimit = 3000;  // the stage's spawn window
 
 std::filesystem::path bench_folder() {
   std::filesystem::path p = std::filesystem::temp_directory_path() / ("vellmarch-stage-bench-" + std::to_string(::getpid()));
@@ -35,7 +37,10 @@ long play_stage(World& world, Draw* draw, SdlCanvas* canvas) {
   game_state(world).stage_name = kStage;
   world.open_screen(battle_screen_of_stage(kStage));
   long frames = 0;
+  GameState& gs = game_state(world);
   while (frames < kFrameLimit && world.members(Clear::info()).empty()) {
+    gs.kb_hp = gs.kb_hpmax;
+    gs.nexus = gs.nexus_max;
     if (canvas) canvas->target();  // as the app draws: the frame starts from the last one
     world.step(draw);
     if (canvas) canvas->present();

@@ -158,6 +158,14 @@ void add_front_pictures(PictureBook& book) {
   PictureDef currency = centred("currency_icon", 2, 32, 32);
   currency.paint = paint_currency;
   book.add(std::move(currency));
+
+  // The developer buttons: 0 CheatZek, 1 Cheat2Gold, 2 Cheat3Point, 3 Cheat4Exp.
+  PictureDef cheat = centred("cheat_button", 4, 120, 48);
+  cheat.paint = [](Draw& d, int f) {
+    static constexpr std::array<std::string_view, 4> kLabels = {"+5 Zek", "+10000 G", "+0 Point", "+0 Exp"};
+    paint::button_plate(d, {2, 2, 118, 46}, {110, 60, 130, 255}, false, kLabels[static_cast<std::size_t>(std::clamp(f, 0, 3))]);
+  };
+  book.add(std::move(cheat));
 }
 
 }  // namespace vm

@@ -1,10 +1,11 @@
 // The back key's hold and the quit dialog's battle close. Both name kinds that the shop and
-// the battle own; each kind is added here as it arrives (see the notes on each function).
+// the battle own; the battle's are added here as they arrive (see the note on the close).
 #include "frontend/quit_rules.h"
 
 #include "battle/quit_dialog_return.h"
 #include "game/screens.h"
 #include "platform/world.h"
+#include "shop/shop_cover.h"
 
 namespace vm {
 
@@ -14,12 +15,11 @@ bool is_chapter_battle_screen(std::string_view screen) {
   return false;
 }
 
-bool back_key_held(World& /*w*/) {
-  // Held while a member of any of these exists: Shop1 (the shop is open; each shop dialog
-  // suspends it, and then its own Yes or OK stands for the shop), YesPos, YesSpell, YesZek,
-  // YesMate, Yes, YesQuessa, YesPelloc, ResetYes, MateOk, and FireYes (the level-cap
-  // dialog). None of those kinds is in the game yet.
-  return false;
+bool back_key_held(World& w) {
+  // Held while a member of Shop1 (the shop is open; each shop dialog suspends it, and then
+  // its own Yes or OK stands for the shop), YesPos, YesSpell, YesZek, YesMate, Yes,
+  // YesQuessa, YesPelloc, ResetYes, MateOk or FireYes (the level-cap dialog) exists.
+  return shop_holds_back_key(w);
 }
 
 void close_over_battle(World& w, const QuitClose& close) {

@@ -27,7 +27,7 @@ void Scene::on_create() {
 void Scene::on_update() { story::fade_in(*this, fade); }
 
 void Scene::on_draw(Draw& draw) {
-  draw.round_rect({0, 0, 720, 1280}, 12, kBlack);
+  draw.fill_rect({0, 0, 720, 1280}, kBlack);
   if (picture) draw.sprite(*picture, page, x, y, xscale, yscale, 0, kWhite, alpha);
 }
 

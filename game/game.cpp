@@ -23,6 +23,8 @@
 #include "platform/picture_book.h"
 #include "platform/sound_book.h"
 #include "platform/world.h"
+#include "shop/shop_fixture_screens.h"
+#include "shop/shop_pictures.h"
 #include "state/game_access.h"
 #include "state/game_state.h"
 #include "waves/stage_fixture_screens.h"
@@ -52,6 +54,7 @@ void register_books() {
   waves::add_stage_pictures(PictureBook::game());
   add_front_pictures(PictureBook::game());
   add_story_pictures(PictureBook::game());
+  add_shop_pictures(PictureBook::game());
 }
 
 GameHooks game_hooks() {
@@ -68,6 +71,7 @@ GameHooks game_hooks() {
     add_battle_fixture_screens(world);
     add_story_fixture_screen(world);
     add_hero_fixture_screen(world);
+    add_shop_fixture_screens(world);
     world.open_screen(first.empty() ? std::string(kLegalScreen) : first);
   };
   h.dump_state = [](World& world) { return dump(game_state(world)); };

@@ -1,6 +1,8 @@
 // PointMenu: the shop button. The home screen, the select pages and the hunt's select screen
 // hold one in their layouts; the pause panel and the stage result create one at (360, 750).
-// A press plays the shop-opening sound; its acting release opens the shop over the screen.
+// Its acting release opens the shop over the screen: the banner goes, the five tabs, the
+// close button and the two advert buttons are created, the result picture and a live reward
+// line are removed and the screen's controls are suspended (shop_cover.h), itself among them.
 #pragma once
 
 #include "battle/guarded_button.h"
@@ -17,6 +19,10 @@ class PointMenu final : public Kind<PointMenu, GuardedButton> {
 
  protected:
   void pressed() override;
+  void act() override;
 };
+
+// Opens the shop over the open screen (what PointMenu's acting release does).
+void open_shop(World& w);
 
 }  // namespace vm

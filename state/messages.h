@@ -1,7 +1,8 @@
 // The notice popup's table and timeline. A screen shows a one-line notice by setting the
 // game state's `message` to its number and creating one popup; every popup alive draws the
 // text of whatever number `message` holds when it draws, and each clears the number 45
-// frames after its creation. The Message entity wraps MessagePopup.
+// frames after its creation. The Message entity (state/message.h) draws shown() and counts its
+// 45 frames with a timer; MessagePopup states the same timeline for code without entities.
 #pragma once
 
 #include <span>

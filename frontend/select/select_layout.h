@@ -1,6 +1,8 @@
 // Where things stand on a stage-select page: five chapter rows 220 pixels apart, nine stage
-// spots and a boss spot in each, the cover and background point of a row, the arrows in the
-// top bar, and the final stage's page.
+// spots and a boss spot in each, the cover and background point of a row, the top bar (the
+// rank bar on the left, whose texts stand at x 160 to about 340, the shop button with the
+// page's title under it, the arrows on the right with the page dots under them), and the
+// final stage's page.
 #pragma once
 
 #include "platform/geometry.h"
@@ -27,9 +29,15 @@ inline constexpr Point boss_spot(int row) { return {600, 240 + row_offset(row)};
 inline constexpr Point art_point(int row) { return {40, 150 + row_offset(row)}; }
 inline constexpr double kArtScale = 2;
 
-// The arrows in the top bar.
-inline constexpr Point kPrePoint{72, 72};
-inline constexpr Point kNextPoint{648, 72};
+// The top bar: the rank bar's emblem, the shop button and the page's title, the arrows and
+// the page dots.
+inline constexpr double kTopBarBottom = 142;
+inline constexpr Point kRankPoint{80, 90};
+inline constexpr Point kShopPoint{425, 62};
+inline constexpr Point kTitlePoint{425, 108};  // top centre
+inline constexpr Point kPrePoint{566, 72};
+inline constexpr Point kNextPoint{660, 72};
+inline constexpr Point kDotsPoint{613, 130};  // centre
 
 // The final stage's page.
 inline constexpr Point kFinalArtPoint{40, 150};

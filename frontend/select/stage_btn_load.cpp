@@ -15,6 +15,7 @@
 #include "platform/paint_kit.h"
 #include "platform/picture_book.h"
 #include "platform/world.h"
+#include "shop/level_caps.h"
 #include "state/game_access.h"
 
 namespace vm {
@@ -127,6 +128,7 @@ TextStyle centred(FontRole role, Color colour) {
 
 void StageBtnLoad8::on_create() {
   world().create<IllustDevil>(sl::kFinalArtPoint.x, sl::kFinalArtPoint.y);
+  create_level_cap_buttons(world());
 }
 
 void StageBtnLoad8::on_draw(Draw& d) {

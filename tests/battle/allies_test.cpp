@@ -219,11 +219,11 @@ TEST_F(Allies, PellocThrowsIntoAnEmptyFieldAndTheBlastShowsOverTheMiddle) {
 TEST_F(Allies, EachShotOrBlastDealsItsDamage) {
   gs().quessa_atk = 7;
   gs().item_pos2 = 0.25;
-  gs().item_pos2_time = 5400;  // with its countdown, as a purchase sets it: the ticker clears a bare value
+  gs().item_pos2_time = 100;  // a running elixir: the buff ticker clears one without time
   gs().pelloc_atk = 10;
   gs().item_pos3 = 0;
   gs().dragon_cloud = 0.25;
-  gs().dragon_cloud_time = 9000;
+  gs().dragon_cloud_time = 100;  // a running buff: the battle's ticker clears one without time
   gs().tower_atk = 20;
   struct Case {
     const char* name;

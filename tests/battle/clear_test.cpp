@@ -6,7 +6,11 @@
 #include "battle/clear.h"
 #include "battle/clear_buttons.h"
 #include "game/screens.h"
+#include "frontend/ad.h"
+#include "frontend/scene.h"
 #include "game/sounds.h"
+#include "shop/point_menu.h"
+#include "shop/reward_ads.h"
 #include "state/message.h"
 #include "tests/waves/stage_play.h"
 
@@ -59,6 +63,7 @@ TEST_F(ClearResult, TheOutcomePictureAndTheCampaignsThreeButtonsComeOnTime) {
     play(43);
     EXPECT_EQ(count_of(ClearBtnMenu::info()), 0);
     play();  // 89 frames after the opening
+    EXPECT_EQ(count_of(PointMenu::info()), 1);
     EXPECT_EQ(count_of(ClearBtnMenu::info()), 1);
     EXPECT_EQ(count_of(ClearBtnRe::info()), 1);
     EXPECT_EQ(count_of(ClearBtnNext::info()), 1);
@@ -119,6 +124,61 @@ TEST_F(ClearResult, AWinMovesOnByItselfAndADefeatRetries) {
   EXPECT_EQ(gs().stage_name, 8);  // a retry of the same stage
   EXPECT_FALSE(result_open());
   EXPECT_EQ(gs().clear, 0);
+}
+
+TEST_F(ClearResult, AWonTenthStageHandsOverToItsStoryPage) {
+  struct Case {
+    int stage, page;
+    bool advert;
+  } cases[] = {{10, 4, true}, {200, 23, true}, {350, 38, true}, {351, 40, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stage);
+    global1(gs());
+    gs().stg[static_cast<std::size_t>(c.stage)] = 14;
+    open_result(c.stage, 1);
+    play(74);
+    EXPECT_EQ(count_of(Scene::info()), 0);
+    play();  // 75 frames in
+    ASSERT_EQ(count_of(Scene::info()), 1);
+    EXPECT_EQ(static_cast<Scene*>(world.members(Scene::info())[0])->page, c.page);
+    EXPECT_EQ(count_of(Ad::info()), c.advert ? 1 : 0);
+    play(300);  // the page holds the result: no buttons and no timed move
+    EXPECT_EQ(count_of(ClearBtnMenu::info()), 0);
+    EXPECT_EQ(gs().stage_name, c.stage);
+    EXPECT_TRUE(result_open());
+  }
+}
+
+TEST_F(ClearResult, TheFirstWinOfStageFivePostsItsMilestone) {
+  services.settings().set("online", "1");
+  const std::string id = services.settings().text("ach_stage5");
+  gs().stg[5] = 14;  // the first won run, as the result sees it
+  open_result(5, 1);
+  play(74);
+  EXPECT_EQ(services.game_services().achievement(id), 0);
+  play();
+  EXPECT_TRUE(services.game_services().signed_in());
+  EXPECT_EQ(services.game_services().achievement(id), 100);
+}
+
+TEST_F(ClearResult, ALaterWinOfStageFivePostsNothing) {
+  services.settings().set("online", "1");
+  const std::string id = services.settings().text("ach_stage5");
+  gs().stg[5] = 29;
+  open_result(5, 1);
+  play(80);
+  EXPECT_EQ(services.game_services().achievement(id), 0);
+}
+
+TEST_F(ClearResult, TheShopsAdvertButtonHoldsTheTimedMoveBackForGood) {
+  gs().stg[7] = 15;
+  open_result(7, 1);
+  play(100);
+  open_shop(world);  // from the result's shop button
+  ASSERT_TRUE(world.exists<RewardAd>());
+  play(400);
+  EXPECT_EQ(gs().stage_name, 7);
+  EXPECT_TRUE(result_open());
 }
 
 TEST_F(ClearResult, TheMenuButtonLeadsToTheSelectPageOfTheProgress) {

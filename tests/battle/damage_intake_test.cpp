@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "battle/beam1.h"
 #include "battle/chmp1_quessa_bullet.h"
@@ -52,6 +54,7 @@ struct SourceCase {
   double damage;
   double GameState::*total;  // nullptr: counts in no total
   const KindInfo* figure;    // nullptr: no figure
+  double figure_dy;          // where it first stands, from the outline's bottom
   std::string_view sound;
   bool source_stays;
 };
@@ -59,34 +62,34 @@ struct SourceCase {
 TEST_F(DamageIntake, EachSourceDealsItsDamageWithItsOwnBonusesAndShowsIt) {
   const SourceCase cases[] = {
       {"hero shot: elixir 0 and the red buff", [](GameState& g) { g.kb_atk_tt = 10; g.kb_atk_crep = 0; },
-       put<KbBullet1>(), 15, &GameState::tot_kb_atk, &Atk::info(), snd::kHitNormal, false},
+       put<KbBullet1>(), 15, &GameState::tot_kb_atk, &Atk::info(), 25, snd::kHitNormal, false},
       {"hero shot, critical: twice the base, bonuses once",
        [](GameState& g) { g.kb_atk_tt = 10; g.kb_atk_crep = 100; }, put<KbBullet1>(), 25,
-       &GameState::tot_kb_atk, &Cre::info(), snd::kHitCritical, false},
+       &GameState::tot_kb_atk, &Cre::info(), 50, snd::kHitCritical, false},
       {"first ally's shot: elixir 2 and the red buff", [](GameState& g) { g.quessa_atk = 40; },
-       put<Chmp1QuessaBullet>(), 60, &GameState::tot_quessa_atk, &AtkQuessa::info(), snd::kQuessaHit, false},
+       put<Chmp1QuessaBullet>(), 60, &GameState::tot_quessa_atk, &AtkQuessa::info(), 25, snd::kQuessaHit, false},
       {"its splinter: a tenth", [](GameState& g) { g.quessa_atk = 40; }, put<Chmp1QuessaBullet1>(), 6,
-       &GameState::tot_quessa_atk, &AtkQuessa1::info(), {}, false},
+       &GameState::tot_quessa_atk, &AtkQuessa1::info(), 25, {}, false},
       {"second ally's blast: elixir 3 and the cloud buff", [](GameState& g) { g.pelloc_atk = 30; },
-       put<Chmp2PellocR>(), 45, &GameState::tot_pelloc_spl, &AtkPelloc::info(), {}, true},
+       put<Chmp2PellocR>(), 45, &GameState::tot_pelloc_spl, &AtkPelloc::info(), 25, {}, true},
       {"tower shot: no bonus", [](GameState& g) { g.tower_atk = 200; }, put<TowerBullet>(), 200,
-       &GameState::tot_tow_atk, &TowerDmg::info(), snd::kTowerHit, false},
+       &GameState::tot_tow_atk, &TowerDmg::info(), 25, snd::kTowerHit, false},
       {"trap: elixir 1 and the cloud buff", [](GameState& g) { g.kb_mushroom_tt = 14; }, put<Mushroom>(), 21,
-       &GameState::tot_kb_spl, &Spl::info(), snd::kTrapBurst, false},
+       &GameState::tot_kb_spl, &Spl::info(), 20, snd::kTrapBurst, false},
       {"spore: a tenth, no figure", [](GameState& g) { g.kb_mushroom_tt = 14; }, put<MushroomAdd>(), 2.1,
-       &GameState::tot_kb_spl, nullptr, {}, false},
+       &GameState::tot_kb_spl, nullptr, 0, {}, false},
       {"beam column: 200 x (1 + monlv)", [](GameState& g) { g.monlv = 2; }, put<Beam1>(), 600, nullptr,
-       &Beam1Eff::info(), {}, true},
+       &Beam1Eff::info(), 20, {}, true},
       {"storm bolt: 50 x (1 + monlv)", [](GameState& g) { g.monlv = 2; }, put<Storm>(), 150, nullptr,
-       &StormEff::info(), snd::kStorm, false},
+       &StormEff::info(), 20, snd::kStorm, false},
       {"Quorl burst: 10 x (1 + monlv)", [](GameState& g) { g.monlv = 2; }, put<QuorlAtk>(), 30, nullptr,
-       &Quorl1Eff::info(), {}, false},
+       &Quorl1Eff::info(), 20, {}, false},
       {"beam in a hunt: the dragon level", [](GameState& g) { g.monlv = 2; g.dragon_stage = 1; g.dragon_level = 3; },
-       put<Beam1>(), 800, nullptr, &Beam1Eff::info(), {}, true},
+       put<Beam1>(), 800, nullptr, &Beam1Eff::info(), 20, {}, true},
       {"storm in a hunt", [](GameState& g) { g.monlv = 2; g.dragon_stage = 1; g.dragon_level = 3; }, put<Storm>(),
-       200, nullptr, &StormEff::info(), snd::kStorm, false},
+       200, nullptr, &StormEff::info(), 20, snd::kStorm, false},
       {"hero shot ignores the level", [](GameState& g) { g.kb_atk_tt = 10; g.kb_atk_crep = 0; g.monlv = 9; },
-       put<KbBullet1>(), 15, &GameState::tot_kb_atk, &Atk::info(), snd::kHitNormal, false},
+       put<KbBullet1>(), 15, &GameState::tot_kb_atk, &Atk::info(), 25, snd::kHitNormal, false},
   };
   for (const SourceCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -111,7 +114,7 @@ TEST_F(DamageIntake, EachSourceDealsItsDamageWithItsOwnBonusesAndShowsIt) {
       ASSERT_EQ(world.count(*c.figure), 1);
       const Entity* f = world.first(*c.figure);
       EXPECT_DOUBLE_EQ(f->x, m.x);
-      EXPECT_GT(f->y, figure_bottom);  // at the outline's bottom plus its offset
+      EXPECT_DOUBLE_EQ(f->y, figure_bottom + c.figure_dy);  // the critical one moves 30 down at once
     } else {
       EXPECT_EQ(world.count<FloatingNumber>(), 0);
     }
@@ -291,12 +294,60 @@ TEST_F(DamageIntake, AKillPaysGoldAndExperienceWithTheirBonusesAndCountsTheTotal
   EXPECT_EQ(world.count<GoldEf>(), 1);
   ASSERT_EQ(world.count<Gold>(), 1);
   EXPECT_DOUBLE_EQ(world.first<Gold>()->x, m.x);
+  EXPECT_DOUBLE_EQ(world.first<Gold>()->y, m.y - 50);
+  EXPECT_DOUBLE_EQ(world.first<GoldEf>()->x, m.x);
+  EXPECT_DOUBLE_EQ(world.first<GoldEf>()->y, m.y - 50);
   EXPECT_EQ(audio().plays(snd::kGold), 1);
   bool smoke = false;
   for (const auto& e : world.effects().all())
     smoke = smoke || (e.kind == EffectKind::Smoke && e.size == EffectSize::Large && !e.above &&
                       e.color == Color{0, 0, 64, 255} && e.x == m.x);
   EXPECT_TRUE(smoke);
+}
+
+TEST_F(DamageIntake, EachSourcesKillLeavesItsOwnSmoke) {
+  struct Case {
+    const char* name;
+    std::function<Entity&(Monster&)> place;
+    std::optional<Color> smoke;
+  } cases[] = {
+      {"hero shot", put<KbBullet1>(), Color{0, 0, 64, 255}},
+      {"first ally's shot", put<Chmp1QuessaBullet>(), Color{0, 0, 64, 255}},
+      {"its splinter", put<Chmp1QuessaBullet1>(), Color{0, 0, 64, 255}},
+      {"tower shot", put<TowerBullet>(), Color{0, 0, 64, 255}},
+      {"trap", put<Mushroom>(), Color{0, 0, 64, 255}},
+      {"spore", put<MushroomAdd>(), Color{0, 0, 64, 255}},
+      {"beam column: red", put<Beam1>(), Color{255, 0, 0, 255}},
+      {"storm bolt: maroon", put<Storm>(), Color{128, 0, 0, 255}},
+      {"Quorl burst: violet", put<QuorlAtk>(), Color{64, 0, 128, 255}},
+      {"second ally's blast: none", put<Chmp2PellocR>(), std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fresh_field();
+    world.effects().clear();
+    GameState& g = gs();
+    g.kb_atk_tt = g.quessa_atk = g.pelloc_atk = g.tower_atk = g.kb_mushroom_tt = 100;
+    g.kb_atk_crep = 0;
+    Monster& m = target(1);
+    m.x = 333;  // not where any source's burst would land by chance
+    c.place(m);
+    step();
+    ASSERT_TRUE(m.dying());
+    std::vector<Effects::Effect> smokes;
+    for (const auto& e : world.effects().all())
+      if (e.kind == EffectKind::Smoke) smokes.push_back(e);
+    if (!c.smoke) {
+      EXPECT_TRUE(smokes.empty());
+      continue;
+    }
+    ASSERT_EQ(smokes.size(), 1u);
+    EXPECT_EQ(smokes[0].color, *c.smoke);
+    EXPECT_EQ(smokes[0].size, EffectSize::Large);
+    EXPECT_FALSE(smokes[0].above);
+    EXPECT_DOUBLE_EQ(smokes[0].x, m.x);
+    EXPECT_DOUBLE_EQ(smokes[0].y, m.y);
+  }
 }
 
 TEST_F(DamageIntake, AKillRaisesTheHeroAtMostOneLevel) {

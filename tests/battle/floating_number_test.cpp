@@ -20,7 +20,7 @@ class TextRecorder final : public NullDraw {
   struct Sprite {
     std::string name;
     int frame;
-    double alpha;
+    double x, y, xs, ys, alpha;
   };
   std::vector<Text> texts;
   std::vector<Sprite> sprites;
@@ -31,7 +31,7 @@ class TextRecorder final : public NullDraw {
   void sprite(const PictureDef& p, int frame, double x, double y, double xs, double ys, double a, Color t,
               double alpha) override {
     NullDraw::sprite(p, frame, x, y, xs, ys, a, t, alpha);
-    sprites.push_back({p.name, frame, alpha});
+    sprites.push_back({p.name, frame, x, y, xs, ys, alpha});
   }
 };
 
@@ -93,6 +93,54 @@ TEST_F(FloatingNumbers, EachKindLives30UpdatesAndDriftsByItsRule) {
     EXPECT_NEAR(y + row.v * row.vdir - 600, c.dy, 1e-9);
     step();
     EXPECT_FALSE(world.exists(h));
+  }
+}
+
+// Where a figure draws, on the frame of its creation: its text's top-left corner and its
+// picture, from the place it was created at.
+TEST_F(FloatingNumbers, EachKindDrawsItsTextAndPictureAtItsOwnPlace) {
+  struct Case {
+    const KindInfo* kind;
+    Entity* (*make)(World&);
+    double text_dx, text_dy;
+    const char* picture;  // nullptr: none
+    double picture_dx, picture_dy;
+    int picture_frame;
+  } cases[] = {
+      {&Gold::info(), make<Gold>, 0, 0, "coin", 60, 10, 0},
+      {&Cre::info(), make<Cre>, 0, 30, "cre_mark", 0, 30, 0},
+      {&ZekDrop::info(), make<ZekDrop>, 5, 35, "zek_icon", 0, 30, 1},
+      {&Atk::info(), make<Atk>, 0, 0, nullptr, 0, 0, 0},
+      {&Spl::info(), make<Spl>, 0, 10, nullptr, 0, 0, 0},
+      {&TowerDmg::info(), make<TowerDmg>, 0, 0, nullptr, 0, 0, 0},
+      {&AtkQuessa::info(), make<AtkQuessa>, 0, 0, nullptr, 0, 0, 0},
+      {&AtkQuessa1::info(), make<AtkQuessa1>, 0, 0, nullptr, 0, 0, 0},
+      {&AtkPelloc::info(), make<AtkPelloc>, 0, 0, nullptr, 0, 0, 0},
+      {&StormEff::info(), make<StormEff>, 0, 0, nullptr, 0, 0, 0},
+      {&Beam1Eff::info(), make<Beam1Eff>, 0, 0, nullptr, 0, 0, 0},
+      {&Quorl1Eff::info(), make<Quorl1Eff>, 0, 0, nullptr, 0, 0, 0},
+  };
+  gs().zek_add = 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind->name);
+    auto& f = static_cast<FloatingNumber&>(*c.make(world));
+    TextRecorder r = drawn(f);
+    ASSERT_EQ(r.texts.size(), 1u);
+    EXPECT_DOUBLE_EQ(r.texts[0].x, 300 + c.text_dx);
+    EXPECT_DOUBLE_EQ(r.texts[0].y, 600 + c.text_dy);
+    if (!c.picture) {
+      EXPECT_TRUE(r.sprites.empty());
+    } else {
+      ASSERT_EQ(r.sprites.size(), 1u);
+      EXPECT_EQ(r.sprites[0].name, c.picture);
+      EXPECT_EQ(r.sprites[0].frame, c.picture_frame);
+      EXPECT_DOUBLE_EQ(r.sprites[0].x, 300 + c.picture_dx);
+      EXPECT_DOUBLE_EQ(r.sprites[0].y, 600 + c.picture_dy);
+      EXPECT_DOUBLE_EQ(r.sprites[0].xs, 1);
+      EXPECT_DOUBLE_EQ(r.sprites[0].ys, 1);
+      EXPECT_DOUBLE_EQ(r.sprites[0].alpha, 1);
+    }
+    f.destroy();
   }
 }
 

@@ -411,14 +411,44 @@ TEST_F(MonsterBehaviour, DrawsItsHealthBarAboveItsOutlineThenItsShadowThenItself
   ASSERT_EQ(d.sprites.size(), 2u);
   EXPECT_EQ(d.sprites[0].pic->name, "shadow");
   EXPECT_DOUBLE_EQ(d.sprites[0].alpha, 0.5);
-  EXPECT_DOUBLE_EQ(d.sprites[0].y, m.y + m.picture->origin_y * 1.3 - 15);
-  EXPECT_DOUBLE_EQ(d.sprites[0].xs, o.width() / 100);
   EXPECT_EQ(d.sprites[1].pic, m.picture);
   EXPECT_DOUBLE_EQ(d.sprites[1].xs, 1.3);
   m.monhp = -40;
   RecordingDraw d2;
   m.on_draw(d2);
   EXPECT_LE(d2.bars[0].fraction, 0);  // empty once dying
+}
+
+// The shadow picture is 100 px across, so its scale is the drawn frame's size / 100; it lies
+// at the frame's own (unscaled) origin offset below the monster, less 15.
+TEST_F(MonsterBehaviour, TheShadowSpansTheDrawnFrameAtTheOriginOffsetLess15) {
+  struct Case {
+    int kind;
+    double frame;  // side of its frames
+    double scale;
+  } cases[] = {
+      {5, 128, 1},     // a strong kind at its own size
+      {2, 104, 1},     // a small one
+      {27, 116, 1.3},  // drawn larger
+      {24, 116, 0.6},  // drawn smaller (it borrows kind 23's pictures)
+      {1005, 160, 2},  // the Elder dragon
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    Monster& m = spawn(c.kind, 300, 500, 0);
+    ASSERT_EQ(m.picture->width, c.frame);
+    RecordingDraw d;
+    m.on_draw(d);
+    ASSERT_EQ(d.sprites.size(), 2u);
+    const auto& shadow = d.sprites[0];
+    EXPECT_EQ(shadow.pic->name, "shadow");
+    EXPECT_EQ(shadow.pic->width, 100);
+    EXPECT_DOUBLE_EQ(shadow.x, 300);
+    EXPECT_DOUBLE_EQ(shadow.y, 500 + c.frame / 2 - 15);
+    EXPECT_DOUBLE_EQ(shadow.xs, c.frame * c.scale / 100);
+    EXPECT_DOUBLE_EQ(shadow.ys, c.frame * c.scale / 100);
+    m.destroy();
+  }
 }
 
 }  // namespace

@@ -251,37 +251,42 @@ TEST_F(MonsterKinds, KindsTwoToFourAndFourteenToTwentySevenNeverDropZek) {
   EXPECT_EQ(world.count<ZekDrop>(), 0);
 }
 
+// The amounts come from lists of equal outcomes: over many drops each amount turns up in
+// its share of them.
 TEST_F(MonsterKinds, ZekAmountsFollowTheirOutcomes) {
   struct Case {
     const char* name;
     int kind;
     bool boost;
-    std::set<double> allowed;
+    std::map<double, double> share;
   } cases[] = {
-      {"ordinary, no boost: 1 or 2", 5, false, {1, 2}},
-      {"ordinary, boost: 1, 2 or 3", 5, true, {1, 2, 3}},
-      {"final boss, no boost: exactly 3", 53, false, {3}},
-      {"final boss, boost: 3, 4 or 5", 53, true, {3, 4, 5}},
+      {"ordinary, no boost: 1 in 7 of 10, 2 in 3", 5, false, {{1, 0.7}, {2, 0.3}}},
+      {"ordinary, boost: 1 in 4 of 10, 2 in 5, 3 in 1", 5, true, {{1, 0.4}, {2, 0.5}, {3, 0.1}}},
+      {"final boss, no boost: exactly 3", 53, false, {{3, 1}}},
+      {"final boss, boost: 3 in 9 of 11, 4 and 5 in 1", 53, true, {{3, 9.0 / 11}, {4, 1.0 / 11}, {5, 1.0 / 11}}},
   };
+  const int drops = 2000;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     gs().item_zek_time = c.boost ? 1000 : 0;
-    std::set<double> seen;
-    for (int i = 0; i < 60; ++i) {
-      Monster& m = spawn(c.kind, 360, 400, 0);
-      m.monhp = -1;  // as after its kill
-      m.zek_per = 1;
+    Monster& m = spawn(c.kind, 360, 400, 0);
+    m.monhp = -1;  // as after its kill
+    m.zek_per = 1;
+    std::map<double, int> seen;
+    for (int i = 0; i < drops; ++i) {
+      m.zek_step = 1;
       const double zek = gs().zek;
-      zek_plus(m);  // the drop test alone; the boss's own routine below
-      if (c.kind == 53) {
-        m.zek_step = 1;
-        gs().zek = zek;
-        boss_zek(m);
-      }
-      seen.insert(gs().zek - zek);
-      m.destroy();
+      if (c.kind == 53) boss_zek(m);
+      else zek_plus(m);
+      ++seen[gs().zek - zek];
+      EXPECT_EQ(m.zek_step, 0);
     }
-    EXPECT_EQ(seen, c.allowed);
+    ASSERT_EQ(seen.size(), c.share.size());
+    for (const auto& [amount, share] : c.share) {
+      SCOPED_TRACE(amount);
+      EXPECT_NEAR(seen[amount] / static_cast<double>(drops), share, 0.04);
+    }
+    m.destroy();
   }
 }
 

@@ -13,7 +13,7 @@
 #include "frontend/quit_dialog.h"
 #include "frontend/scene.h"
 #include "shop/point_menu.h"
-#include "shop/reward_ad.h"
+#include "shop/reward_ads.h"
 #include "tests/battle/battle_ui_fixture.h"
 
 namespace vm {

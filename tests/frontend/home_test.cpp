@@ -10,7 +10,12 @@
 #include "frontend/home.h"
 #include "frontend/home_load.h"
 #include "frontend/social_dialog.h"
+#include "frontend/quit_dialog.h"
+#include "frontend/rank.h"
 #include "frontend/story.h"
+#include "shop/exit_shop.h"
+#include "shop/point_menu.h"
+#include "shop/shop_tabs.h"
 #include "tests/frontend/front_fixture.h"
 
 namespace vm {
@@ -36,6 +41,12 @@ class HomeTest : public test::FrontFixture {
   bool band(double top, double bottom) const {
     for (const auto& b : canvas.boxes)
       if (b.r.x1 == 15 && b.r.x2 == 705 && b.r.y1 == top && b.r.y2 == bottom) return true;
+    return false;
+  }
+  // Whether `text` was drawn at (x, y) in `colour`.
+  bool drawn_at(std::string_view text, double x, double y, Color colour) const {
+    for (const auto& t : canvas.texts)
+      if (t.text == text && t.x == x && t.y == y && t.style.color == colour) return true;
     return false;
   }
   // The value drawn right-aligned on a row that starts at `y` in the column ending at `x`.
@@ -67,6 +78,106 @@ TEST_F(HomeTest, ANewGameShowsTheHeroPanelAndTheWelcome) {
   EXPECT_TRUE(canvas.find("Caution : Data deleted when game is deleted is also removed!"));
   EXPECT_EQ(world.count<Enter1>(), 2);
   EXPECT_EQ(world.count<Home>(), 7) << "five menu buttons and the two social buttons";
+}
+
+TEST_F(HomeTest, EveryLabelCaptionAndTheCautionLineReadAndStandAsTheyShould) {
+  gs().quessa_skin = 0;
+  gs().pelloc_skin = 0;
+  gs().tower = 1;
+  home();
+  const Color grey{160, 155, 140, 255};
+  struct Label {
+    const char* text;
+    double x, y;
+  } labels[] = {
+      // the hero's two columns
+      {"Level.", 150, 170}, {"Attack Damage", 150, 195}, {"Attack Speed", 150, 220},
+      {"Ability Power", 150, 245}, {"Trap Cooltime", 150, 270},
+      {"HP / Mana", 425, 170}, {"Critical Chance", 425, 195}, {"Mana Regen", 425, 220},
+      {"Slow Down Time", 425, 245}, {"Trap Charge", 425, 270},
+      // Quessa, Pelloc, the tower
+      {"Level.", 150, 330}, {"Attack Damage", 150, 355}, {"Attack Speed", 150, 380},
+      {"Level.", 150, 455}, {"Ability Poower", 150, 480}, {"Cooltime", 150, 505}, {"Attack Range", 150, 530},
+      {"Level.", 150, 600}, {"Attack Damage", 150, 625}, {"Attack Speed", 150, 650},
+      // the captions under the menu, each with its leading blank, and the caution line
+      {" Rank", 120, 785}, {" Achevement", 240, 785}, {" Inform", 360, 785}, {" Story", 480, 785},
+      {" Help", 600, 785}, {"Caution : Data deleted when game is deleted is also removed!", 360, 1230},
+  };
+  for (const Label& l : labels) EXPECT_TRUE(drawn_at(l.text, l.x, l.y, grey)) << l.text << " at " << l.x << "," << l.y;
+}
+
+TEST_F(HomeTest, TheInformationTableReadsItsElevenRows) {
+  home();
+  tap(360, 745);
+  ASSERT_EQ(world.read(&HomeLoad::menu), 2);
+  EXPECT_TRUE(drawn_at("= INFORMATION =", 360, 205, {250, 240, 100, 255}));
+  const std::string boss = std::string(kFinalBossName) + ": ";
+  const std::string labels[] = {"Total experience :", boss, "Total Monster : ", "Total Gold : ", "Total Zek : ",
+                                "Kobbin's Attack Damage: ", "Kobbin's Ability Power : ", "Quessa's Attack Power : ",
+                                "Pelloc's Ability Power : ", "Tower's Attack Damage : ", "Dragon Hunt : "};
+  for (int r = 0; r < 11; ++r) {
+    EXPECT_TRUE(drawn_at(labels[r], 30, 260 + 40 * r, {160, 155, 140, 255})) << labels[r];
+    EXPECT_TRUE(drawn_at("0", 690, 260 + 40 * r, {174, 147, 83, 255})) << labels[r];
+  }
+}
+
+TEST_F(HomeTest, TheHelpPanelReadsItsFiveSections) {
+  home();
+  tap(600, 745);
+  ASSERT_EQ(world.count<Help>(), 1);
+  const Color yellow{250, 240, 100, 255}, grey{160, 155, 140, 255};
+  struct Section {
+    double y;
+    const char* heading;
+    double heading_x;
+    const char* body;
+  } sections[] = {
+      {287, "Gold", 70, "You can get gold by killing enemies or clearing the stage.#Upgrade items to gold."},
+      {357, "Zek", 70,
+       "You can get the Zek by clearing the stage or watching the#ad.  If you kill a champion, you get a Zek.#"
+       "With Zek, you can get colleagues, upgrade and buy skins."},
+      {462, "How to#Play", 30,
+       "1.Defeat the descending enemies with attacks and trap!#2.If Kobbin's HP is zero, Kobbin will die.#"
+       "3.When Kobbin is dead, enemies break into the nexus.#4.Nexus HP is reduced by 1 per enemy.#"
+       "5.When the Nexus HP is 0, it will be defeated.##■Level Up allows you to upgrade your Stats."},
+      {672, "Metial##Item", 30,
+       "Destroying enemies randomly obtains a material item.#You can make powerful weapons by synthesizing "
+       "materials.#If you give the cute Mimbo the cake, give Zek."},
+      {777, "Dragon#Hunt", 30, "If you hunt a dragon, you get gold, Zek, and buff effects."},
+  };
+  for (const Section& s : sections) {
+    EXPECT_TRUE(drawn_at(s.heading, s.heading_x, s.y, yellow)) << s.heading;
+    EXPECT_TRUE(drawn_at(s.body, 120, s.y, grey)) << s.heading;
+  }
+  const test::RecordingDraw::Text* title = canvas.find("HELP");
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->x, 360);
+  EXPECT_EQ(title->y, 220);
+  EXPECT_TRUE(drawn_at(services.settings().text("help_contact"), 360, 840, {174, 147, 83, 255}));
+}
+
+TEST_F(HomeTest, TheShopButtonOpensTheShopAndTheBackKeyWaitsForItToClose) {
+  home();
+  ASSERT_EQ(world.count<PointMenu>(), 1);
+  const PointMenu* shop = world.first<PointMenu>();
+  ASSERT_NE(shop, nullptr);
+  Rect r = shop->outline();
+  EXPECT_FALSE(r.overlaps({150, 40, 340, 140})) << "clear of the rank bar's texts";
+  world.each<Home>([&](Home& h) { EXPECT_FALSE(r.overlaps(h.outline())) << h.face; });
+  world.each<Enter1>([&](Enter1& e) { EXPECT_FALSE(r.overlaps(e.outline())) << e.face; });
+  tap(shop->x, shop->y);
+  ASSERT_TRUE(world.exists<Shop1>());
+  EXPECT_EQ(world.count<Home>() + world.count<Enter1>(), 0) << "the shop covers the home screen's buttons";
+  back();
+  step();
+  EXPECT_FALSE(world.exists<Gameend>());
+  const ExitShop* close = world.first<ExitShop>();
+  ASSERT_NE(close, nullptr);
+  tap(close->x, close->y);
+  EXPECT_EQ(world.count<Home>(), 7);
+  back();
+  step();
+  EXPECT_TRUE(world.exists<Gameend>());
 }
 
 TEST_F(HomeTest, AllyAndTowerPanelsKeepTheirBandsAndShowTheirSkins) {

@@ -10,6 +10,9 @@
 #include "frontend/backspace.h"
 #include "game/sounds.h"
 #include "frontend/quit_lines.h"
+#include "frontend/quit_pictures.h"
+#include "platform/picture_book.h"
+#include "state/monster_table.h"
 #include "tests/support/game_fixture.h"
 
 namespace vm {
@@ -201,6 +204,46 @@ TEST_F(QuitDialog, DrawsTheChaptersLineAndTheQuestion) {
   world.step(&log);
   EXPECT_TRUE(log.has(quit_line(14)));
   EXPECT_TRUE(log.has("Do you want to quit the game?"));
+}
+
+// Sprites drawn in a frame.
+class SpriteLog final : public NullDraw {
+ public:
+  struct Drawn {
+    std::string picture;
+    int frame;
+  };
+  std::vector<Drawn> drawn;
+  void sprite(const PictureDef& pic, int frame, double, double, double, double, double, Color, double) override {
+    drawn.push_back({pic.name, frame});
+  }
+  bool has(std::string_view picture, int frame) const {
+    return std::any_of(drawn.begin(), drawn.end(), [&](const Drawn& d) { return d.picture == picture && d.frame == frame; });
+  }
+};
+
+TEST_F(QuitDialog, DrawsTheChaptersMonsterInItsBubble) {
+  struct Case {
+    const char* screen;
+    double stage_name;
+    std::string picture;
+    int frame;
+  } cases[] = {
+      // chapter 14 brings kind 31 in: its battle idle picture
+      {"Stage14Screen", 135, monster1(31).idle, 0},
+      // the final boss: a picture of its own, none of its battle poses
+      {"Stage36Screen", 351, std::string(quit_pic::kMonsters), 36},
+  };
+  for (const Case& c : cases) {
+    gs().stage_name = c.stage_name;
+    open(c.screen);
+    back_key();
+    SpriteLog log;
+    world.step(&log);
+    EXPECT_TRUE(log.has(quit_pic::kBubble, 0)) << c.screen;
+    EXPECT_TRUE(log.has(c.picture, c.frame)) << c.screen << ": " << c.picture;
+    no();
+  }
 }
 
 TEST_F(QuitDialog, RemembersWhatWasFrozenBeforeItAndResumesAllOnClosing) {

@@ -76,6 +76,14 @@ TEST_F(SceneTest, ItCoversTheScreenSuspendsTheRestAndFadesIn) {
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->frame, s->page);
   EXPECT_EQ(page->xscale, 2);
+  // Under the page the whole canvas is black, corners included: nothing of the battle's
+  // field shows around it.
+  canvas.clear();
+  s->on_draw(canvas);
+  bool black_canvas = false;
+  for (const auto& b : canvas.boxes)
+    black_canvas |= b.r.x1 == 0 && b.r.y1 == 0 && b.r.x2 == 720 && b.r.y2 == 1280 && b.c == kBlack;
+  EXPECT_TRUE(black_canvas);
 }
 
 TEST_F(SceneTest, AChapterPageOpensTheSelectPageOfItsChapterAndPostsItsMilestone) {

@@ -8,7 +8,9 @@
 #include "frontend/home.h"
 #include "frontend/home_load.h"
 #include "frontend/quit_dialog.h"
+#include "frontend/monster_looks.h"
 #include "frontend/quit_pictures.h"
+#include "state/monster_table.h"
 #include "platform/ini_store.h"
 #include "state/backup.h"
 #include "tests/frontend/front_fixture.h"
@@ -87,7 +89,14 @@ TEST_F(SocialDialogTest, ATakenBonusIsNeverGrantedAgainThroughRestartsAndRestore
   EXPECT_EQ(gs().zek, 5) << "the balance is the backup's";
   home();
   tap(kSocialX, kTopY);
-  EXPECT_TRUE(canvas.contains("좋아요~ 감사합니다!"));
+  const test::RecordingDraw::Text* thanks = canvas.find(
+      "좋아요~ 감사합니다!#  #페이스북에서 새로운 소식을 확인하세요#  #  #오류 및 기타 의견 남겨 주시면#업데이트 때 "
+      "반영할게요~");
+  ASSERT_NE(thanks, nullptr);
+  EXPECT_EQ(thanks->x, 360);
+  EXPECT_EQ(thanks->y, 500);
+  EXPECT_EQ(thanks->style.color, (Color{160, 155, 140, 255}));
+  EXPECT_FALSE(canvas.contains("Zek 10개를 드립니다")) << "no offer once the bonus is taken";
   tap(kYesX, kButtonsY);
   EXPECT_EQ(services.device().last_url(), services.settings().text("social_url")) << "the page still opens";
   step(90);
@@ -149,8 +158,16 @@ TEST_F(SocialDialogTest, TheStoreQuestionHasItsOwnFlagAndThanks) {
   const int chapter = world.first<HomeYes>()->chapter;
   EXPECT_GE(chapter, 1);
   EXPECT_LE(chapter, 35);
+  // The monster drawn is that chapter's, the quit dialog's picture of it, and it stays.
+  const std::string monster = monster1(chapter_monster(chapter)).idle;
+  const test::RecordingDraw::Sprite* drawn = canvas.sprite_of(monster);
+  ASSERT_NE(drawn, nullptr) << monster;
+  const double x = drawn->x, y = drawn->y;
   step(20);
-  EXPECT_EQ(world.first<HomeYes>()->chapter, chapter) << "one monster for the button's life";
+  drawn = canvas.sprite_of(monster);
+  ASSERT_NE(drawn, nullptr) << "one monster for the button's life";
+  EXPECT_EQ(drawn->x, x);
+  EXPECT_EQ(drawn->y, y);
 }
 
 }  // namespace

@@ -145,6 +145,8 @@ TEST_F(Global1Test, ARestoreRequestLoadsTheBackupAndClearsBothFlags) {
   EXPECT_EQ(etc_flag(false), 1);
   EXPECT_EQ(etc_flag(true), 1);
   world.open_screen(kPrologueScreen);
+  step();
+  EXPECT_EQ(screen(), kHomeScreen) << "the restored player has cleared stage 1: no prologue";
   EXPECT_EQ(gs().gold, at_backup.gold);
   EXPECT_EQ(gs().backup, 1);
   EXPECT_EQ(gs().facebook, 1) << "the social flag of the request survives the restore";

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/draw.h"
 #include "platform/world.h"
 #include "state/game_access.h"
@@ -63,6 +66,57 @@ TEST(MessagePopup, ALaterRequestSwitchesTheTextAndTheFirstExpiryBlanksIt) {
   EXPECT_EQ(drawn[43], "There is not enough Zek.");
   EXPECT_EQ(drawn[44], "");  // the first popup expired on frame 45 and cleared the number
   EXPECT_EQ(world.count<Message>(), 0);
+}
+
+// Draws every text with its place and style.
+class TextRecorder final : public NullDraw {
+ public:
+  struct Text {
+    double x, y;
+    std::string s;
+    TextStyle style;
+  };
+  std::vector<Text> texts;
+  void text(double x, double y, std::string_view s, const TextStyle& st) override {
+    texts.push_back({x, y, std::string(s), st});
+  }
+};
+
+TEST(MessagePopup, DrawsTheNoticeCentredOnTheMiddleWithItsTopAtTheNoticesHeight) {
+  struct Case {
+    int number;
+    const char* text;
+    Color colour;
+    double y;
+  } cases[] = {
+      {3, "There is not enough gold.", {255, 255, 0, 255}, 1100},
+      {10, "There is not enough Mana.", {0, 0, 255, 255}, 850},
+      {14, "Please clear the previous stage.", {255, 0, 0, 255}, 800},
+      {15, "Please clear the previous stage.", {255, 0, 0, 255}, 1000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.number);
+    World world;
+    show_message(world, c.number);
+    TextRecorder draw;
+    world.first<Message>()->on_draw(draw);
+    ASSERT_EQ(draw.texts.size(), 1u);
+    const auto& t = draw.texts[0];
+    EXPECT_EQ(t.s, c.text);
+    EXPECT_DOUBLE_EQ(t.x, 360);
+    EXPECT_DOUBLE_EQ(t.y, c.y);
+    EXPECT_EQ(t.style.halign, HAlign::Center);
+    EXPECT_EQ(t.style.valign, VAlign::Top);
+    EXPECT_EQ(t.style.color, c.colour);
+  }
+  World world;
+  show_message(world, 3);
+  for (double other : {0.0, 20.0, -1.0}) {
+    game_state(world).message = other;
+    TextRecorder draw;
+    world.first<Message>()->on_draw(draw);
+    EXPECT_TRUE(draw.texts.empty()) << other;
+  }
 }
 
 }  // namespace

@@ -58,6 +58,36 @@ TEST(MonsterTable, WalkingSpeedsAreTheOnesTheWaveSchedulesCountOn) {
   for (int kind = 1001; kind <= 1005; ++kind) EXPECT_EQ(monster_speed(kind), 0);
 }
 
+// A spread of rows, written out as the balance sheet has them: the weakest, the first ranged,
+// a fast one, the odd ranged one with a short pause, the largest kinds and the boss.
+TEST(MonsterTable, RowsHoldTheirBalanceNumbers) {
+  const MonsterKind rows[] = {
+      {1, 100, 1.5, 10, 60, 25, 90, 120, 0, 0},      {2, 40, 1, 3, 60, 8, 18, 25, 0, 0},
+      {3, 35, 1, 5, 75, 8, 18, 25, 220, 30},         {7, 250, 1.5, 15, 80, 25, 120, 150, 0, 0},
+      {14, 250, 0.7, 12, 80, 16, 100, 130, 0, 0},    {19, 85, 1, 7, 70, 11, 60, 80, 250, 30},
+      {23, 160, 0.8, 10, 60, 15, 90, 110, 0, 0},     {25, 150, 0.8, 11, 80, 15, 80, 100, 280, 25},
+      {27, 220, 0.7, 13, 80, 20, 120, 150, 0, 0},    {30, 280, 1.2, 15, 90, 25, 150, 180, 350, 40},
+      {37, 300, 2, 10, 50, 25, 150, 180, 0, 0},      {44, 280, 1, 12, 65, 25, 150, 180, 320, 30},
+      {46, 300, 1, 3, 15, 25, 150, 180, 320, 30},    {47, 330, 1, 12, 70, 25, 150, 180, 400, 30},
+      {51, 550, 1, 10, 70, 25, 150, 180, 0, 0},      {53, 1000, 0.3, 20, 90, 40, 500, 1000, 350, 15},
+      {1003, 700, 0, 7, 90, 100, 0, 0, 360, 15},
+  };
+  for (const MonsterKind& want : rows) {
+    SCOPED_TRACE(want.kind);
+    const MonsterKind* got = find_monster_kind(want.kind);
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(got->hp, want.hp);
+    EXPECT_EQ(got->speed, want.speed);
+    EXPECT_EQ(got->damage, want.damage);
+    EXPECT_EQ(got->pause, want.pause);
+    EXPECT_EQ(got->exp, want.exp);
+    EXPECT_EQ(got->gold_min, want.gold_min);
+    EXPECT_EQ(got->gold_max, want.gold_max);
+    EXPECT_EQ(got->range, want.range);
+    EXPECT_EQ(got->shot_speed, want.shot_speed);
+  }
+}
+
 TEST(MonsterTable, AtLevelZeroEveryNumberIsItsBase) {
   Random random(1);
   const GameState gs = at_level(0);

@@ -1,11 +1,10 @@
-// Each of the five dragons on the hunt screen, with the hero's body line and the hero standing:
+// Each of the five dragons on the hunt screen, where the hero stands behind his body line:
 // it comes in roaring at the dragon level's numbers, stops within its range of the line and
 // fires its own shot at the hero, roaring, and each shot that lands takes its damage.
 #include <gtest/gtest.h>
 
 #include "battle/hpbody.h"
-#include "battle/kind_by_name.h"
-#include "battle/kobbin.h"
+#include "battle/monster_factory.h"
 #include "game/sounds.h"
 #include "tests/waves/hunt_play.h"
 
@@ -20,9 +19,11 @@ class DragonFight : public HuntFixture {
     const NullAudio& a = *const_cast<DragonFight*>(this)->services.null_audio();
     return a.plays(snd::dragon_roar(kind));
   }
-  int shots(const std::string& name) const {
-    const KindInfo* k = kind_by_name(name);
-    return k ? static_cast<int>(world.members(*k).size()) : 0;
+  // The shots of monster kind `kind` on the field.
+  int shots(int kind) const {
+    for (const MonsterRegistration& r : monster_shot_registrations())
+      if (r.kind == kind) return static_cast<int>(world.members(r.info()).size());
+    return 0;
   }
 };
 
@@ -33,18 +34,12 @@ TEST_F(DragonFight, EachDragonFiresItsOwnShotAtTheHeroAndRoars) {
   } cases[] = {{0, 5000, 7}, {1, 6000, 8}, {2, 7000, 9}, {3, 8000, 10}, {4, 10000, 12}};
   for (const Case& c : cases) {
     const int kind = 1001 + c.dragon;
-    const std::string shot = "Mon" + std::to_string(kind) + "Bullet";
     SCOPED_TRACE(kind);
     global1(gs());
     gs().dragon_level = 2;
     gs().dragon_count = c.dragon;
     gs().kb_hp = gs().kb_hpmax = 10000;
     open_hunt();
-    world.create<Hpbody>(0, Hpbody::kTop);
-    // The hero's outline, which the hero side gives him with his picture: 80 px square here.
-    Kobbin* hero = world.create<Kobbin>(Kobbin::kX, Kobbin::kY);
-    hero->show("touch_area", 0);
-    hero->xscale = hero->yscale = 8;
     audio().clear_events();
     play();
     Monster* d = dragon();
@@ -59,7 +54,7 @@ TEST_F(DragonFight, EachDragonFiresItsOwnShotAtTheHeroAndRoars) {
     int first_shot = 0;
     for (int f = 0; f < 800 && !first_shot; ++f) {
       play();
-      if (shots(shot) > 0) first_shot = hunt_frame();
+      if (shots(kind) > 0) first_shot = hunt_frame();
     }
     ASSERT_GT(first_shot, 0);
     EXPECT_EQ(d->speed, 0);

@@ -12,6 +12,7 @@
 #include "battle/start_banner.h"
 #include "frontend/backspace.h"
 #include "frontend/home.h"
+#include "shop/point_menu.h"
 #include "game/sounds.h"
 #include "state/message.h"
 #include "tests/waves/hunt_play.h"
@@ -56,6 +57,7 @@ TEST_F(DragonHunt, TheSelectScreenClearsTheHuntFlagAndPlacesTheEntry) {
 
   // The way home, and the back key's entity, stand beside the panel.
   EXPECT_EQ(count_of(Backspace::info()), 1);
+  EXPECT_EQ(count_of(PointMenu::info()), 1);
   Home* home = world.first<Home>();
   ASSERT_NE(home, nullptr);
   tap(home->x, home->y);
@@ -318,6 +320,7 @@ TEST_F(DragonHunt, TheWonResultOffersOnlyTheShopAndTheWayBackAndWaits) {
   play(88);
   EXPECT_EQ(count_of(ClearBtnMenu::info()), 0);
   play();  // the buttons come 89 frames after the opening
+  EXPECT_EQ(count_of(PointMenu::info()), 1);
   EXPECT_EQ(count_of(ClearBtnMenu::info()), 1);
   EXPECT_EQ(count_of(ClearBtnRe::info()), 0);
   EXPECT_EQ(count_of(ClearBtnNext::info()), 0);

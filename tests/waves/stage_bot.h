@@ -1,11 +1,10 @@
 // A headless player for battle tests: every few frames it taps the field at the monster
-// nearest the hero, and it plants traps where monsters gather once the battle has a trap
-// control. It plays through the test fixture's input, as a finger would.
+// nearest the hero (the hero fires at the tap), and when a monster comes close it plants a
+// trap there. It plays through the world's input, as a finger would.
 #pragma once
 
-#include <functional>
-
-#include "battle/kind_by_name.h"
+#include "battle/kobbin.h"
+#include "battle/skicon_r.h"
 #include "platform/world.h"
 #include "tests/waves/stage_play.h"
 
@@ -13,11 +12,10 @@ namespace vm::waves::testing {
 
 class StageBot final {
  public:
-  static constexpr double kHeroX = 360, kHeroY = 930;  // where the hero stands
+  static constexpr double kHeroX = Kobbin::kX, kHeroY = Kobbin::kY;
   static constexpr int kTapPeriod = 6;                 // frames between two taps
   static constexpr double kFieldTop = 160;             // monsters above it are out of reach
 
-  using Push = std::function<void(const InputEvent&)>;
   explicit StageBot(World& world) : m_world(world) {}
 
   // The bot's input for the coming frame; call once before each frame.
@@ -54,11 +52,10 @@ class StageBot final {
     return best;
   }
 
-  // The trap control stands on the battle screen with the hero; until then there is none.
+  // A monster coming close gets a trap: the trap button's press switches trap mode on, and
+  // the tap that follows in the same frame plants where it fires.
   void plant_trap(const Entity& near) {
-    const KindInfo* trap_button = kind_by_name("SkiconR");
-    if (!trap_button) return;
-    Entity* button = m_world.first(*trap_button);
+    SkiconR* button = m_world.first<SkiconR>();
     if (!button || near.y < kHeroY - 300) return;
     m_world.push_input({InputEvent::Type::Press, button->x, button->y});
     ++m_traps;

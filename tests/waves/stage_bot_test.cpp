@@ -1,6 +1,7 @@
-// The headless bot plays a new game's first two stages through their battle screen, the stage
-// result leading from the first to the second by itself, and wins both; the stage file then
-// holds both stages as cleared.
+// The headless bot plays a new game's first two stages through their battle screen with the
+// hero, tapping at monsters and planting traps, the stage result leading from the first to
+// the second by itself, and wins both with every monster killed and the nexus whole; the
+// stage file then holds both stages as cleared.
 #include <gtest/gtest.h>
 
 #include "state/save_files.h"
@@ -32,6 +33,9 @@ TEST_F(StageBotPlay, WinsStagesOneAndTwoWithNewGameStats) {
   ASSERT_TRUE(bot_plays_to_result(bot));
   EXPECT_EQ(gs().stg[1], 15);
   EXPECT_GT(bot.taps(), 0);
+  EXPECT_EQ(gs().tot_mon, 6);  // every monster of the stage fell to the hero
+  EXPECT_EQ(gs().nexus, 3);
+  EXPECT_GT(bot.traps(), 0);
 
   // The result moves on to stage 2 by itself, on the same battle screen.
   for (int f = 0; f < 400 && gs().stage_name == 1; ++f) play();
@@ -42,6 +46,8 @@ TEST_F(StageBotPlay, WinsStagesOneAndTwoWithNewGameStats) {
 
   ASSERT_TRUE(bot_plays_to_result(bot));
   EXPECT_EQ(gs().stg[2], 15);
+  EXPECT_EQ(gs().tot_mon, 6 + 8);
+  EXPECT_EQ(gs().nexus, 3);
   EXPECT_GE(saved(SaveFile::Stage, stage_key(1)), 1);
   EXPECT_GE(saved(SaveFile::Stage, stage_key(2)), 1);
   EXPECT_EQ(saved(SaveFile::Stage, stage_key(3)), 0);

@@ -117,6 +117,7 @@ TEST_F(StageController_, EachChapterScreenHoldsItsOwnController) {
 }
 
 TEST_F(StageController_, RowsSpawnOnTheirFramesAtTheirPlacesAndSpeeds) {
+  hold_the_line();
   struct Case {
     int stage, kind;
     std::vector<int> frames;
@@ -151,6 +152,7 @@ TEST_F(StageController_, RowsSpawnOnTheirFramesAtTheirPlacesAndSpeeds) {
 }
 
 TEST_F(StageController_, ARowNamingAnotherSpeedStartsItsMonstersAtThatSpeed) {
+  hold_the_line();
   open_stage(34);  // R4: Mon6 at Mon7's speed; the end row's Mon6 at its own
   play_to(2401);
   std::multiset<std::pair<int, double>> got;
@@ -170,6 +172,7 @@ TEST_F(StageController_, ARowNamingAnotherSpeedStartsItsMonstersAtThatSpeed) {
 }
 
 TEST_F(StageController_, ThePoolPickIsDrawnEveryFrameAndPoolRowsTakeThePoolSpeed) {
+  hold_the_line();
   open_stage(33);  // pool Mon5 / Mon7; its row 900/500 at Mon7's speed
   std::set<int> picks;
   for (int i = 0; i < 60; ++i) {
@@ -379,6 +382,7 @@ TEST_F(StageController_, ALivesRefillDuringTheLossCountdownShortensTheLaterWin) 
 }
 
 TEST_F(StageController_, APausedPlaySpawnsOnTheSameFrames) {
+  hold_the_line();
   open_stage(3);
   play_to(500);
   world.suspend(*controller());

@@ -81,9 +81,17 @@ class StageFixture : public GameFixture {
   int frame_of_play() const { return controller() ? controller()->step : -1; }
   bool result_open() const { return !world.members(Clear::info()).empty(); }
 
+  // While on, the hero neither falls nor lets the nexus fall: for tests of the spawn rows,
+  // which must run through the whole window whatever the monsters do at the line.
+  void hold_the_line(bool on = true) { m_hold = on; }
+
   // One frame, logging the monsters that appeared in it.
   void play(int frames = 1) {
     for (int i = 0; i < frames; ++i) {
+      if (m_hold) {
+        gs().kb_hp = gs().kb_hpmax;
+        gs().nexus = gs().nexus_max;
+      }
       step();
       log_new();
     }
@@ -146,6 +154,7 @@ class StageFixture : public GameFixture {
   std::vector<Seen> m_seen;
   std::map<std::uint64_t, bool> m_known;
   mutable Handle m_controller;
+  bool m_hold = false;
 };
 
 }  // namespace vm::waves::testing

@@ -4,6 +4,7 @@
 #include "battle/battle_screen.h"
 #include "frontend/backspace.h"
 #include "frontend/home.h"
+#include "shop/point_menu.h"
 #include "game/screens.h"
 #include "platform/draw.h"
 #include "waves/dragon/dragon_load.h"
@@ -17,6 +18,7 @@ ScreenDef select_dragon_screen() {
   s.layout = [](Placements& p) {
     p.add<DragonLoad>(0, 0);
     p.add<Home>(90, 1180);  // the way back to the home screen (its kind 0)
+    p.add<PointMenu>(630, 1180);
     p.add<Backspace>(0, 0);
   };
   s.background = [](Draw& d) {

@@ -2,10 +2,17 @@
 #include <gtest/gtest.h>
 
 #include "game/sounds.h"
+#include "frontend/final_boss.h"
 #include "frontend/quit_dialog.h"
+#include "frontend/rank.h"
 #include "frontend/select/illust.h"
 #include "frontend/select/illust_devil.h"
+#include "frontend/select/page_arrows.h"
 #include "frontend/select/stage_btn_load.h"
+#include "shop/exit_shop.h"
+#include "shop/level_caps.h"
+#include "shop/point_menu.h"
+#include "shop/shop_tabs.h"
 #include "tests/frontend/select/select_fixture.h"
 
 namespace vm {
@@ -118,12 +125,32 @@ TEST_F(SelectPage, PageEightPlacesTheFinalStageEntryWhateverTheProgress) {
   EXPECT_EQ(world.count<StageButton>() + world.count<Illust>(), 0);
 }
 
-// Texts drawn in a frame.
+// Texts drawn in a frame, with where and how.
 class TextLog final : public NullDraw {
  public:
-  std::vector<std::string> texts;
-  void text(double, double, std::string_view s, const TextStyle&) override { texts.emplace_back(s); }
-  bool has(const std::string& s) const { return std::find(texts.begin(), texts.end(), s) != texts.end(); }
+  struct Drawn {
+    std::string text;
+    double x, y;
+    TextStyle style;
+  };
+  struct Box {
+    Rect r;
+    Color c;
+  };
+  std::vector<Drawn> drawn;
+  std::vector<Box> boxes;
+  void text(double x, double y, std::string_view s, const TextStyle& st) override {
+    drawn.push_back({std::string(s), x, y, st});
+  }
+  void fill_rect(const Rect& r, Color c, double) override { boxes.push_back({r, c}); }
+  bool has(const std::string& s) const {
+    return std::any_of(drawn.begin(), drawn.end(), [&](const Drawn& d) { return d.text == s; });
+  }
+  const Drawn* at(const std::string& s) const {
+    for (const Drawn& d : drawn)
+      if (d.text == s) return &d;
+    return nullptr;
+  }
 };
 
 TEST_F(SelectPage, PageEightShowsTheFinalStageLevelAsAWholeNumber) {
@@ -141,6 +168,44 @@ TEST_F(SelectPage, PageEightShowsTheFinalStageLevelAsAWholeNumber) {
   }
 }
 
+TEST_F(SelectPage, PageEightPlacesEachTextWithItsColourAndFont) {
+  gs().devil = 4;
+  open_page(8);
+  TextLog log;
+  world.step(&log);
+  const Color gold{174, 147, 83, 255}, pale{250, 240, 100, 255}, grey{160, 155, 140, 255};
+  const std::string boss(kFinalBossName);
+  struct Line {
+    std::string text;
+    double x, y;
+    Color colour;
+    FontRole font;
+  } lines[] = {
+      {"Stop " + boss + " before Vellmarch falls!", 360, 430, pale, FontRole::Small},
+      {boss + " Lv.4", 360, 460, pale, FontRole::Small},
+      {"Upgrade your champions and items to exceed your maximum level! ", 360, 775, grey, FontRole::Small},
+      {"Kobbin", 144, 915, grey, FontRole::Small},    {"Quessa", 288, 915, grey, FontRole::Small},
+      {"Pelloc", 432, 915, grey, FontRole::Small},    {"Tower", 576, 915, grey, FontRole::Small},
+      {"Critical", 144, 1055, grey, FontRole::Small}, {"ATK", 288, 1055, grey, FontRole::Small},
+      {"SPL", 432, 1055, grey, FontRole::Small},      {"HP", 576, 1055, grey, FontRole::Small},
+      {boss, 360, 550, gold, FontRole::Headline},
+      {"4", 360, 620, gold, FontRole::Large},
+  };
+  for (const Line& l : lines) {
+    const TextLog::Drawn* d = log.at(l.text);
+    ASSERT_NE(d, nullptr) << l.text;
+    EXPECT_EQ(d->x, l.x) << l.text;
+    EXPECT_EQ(d->y, l.y) << l.text;
+    EXPECT_EQ(d->style.color, l.colour) << l.text;
+    EXPECT_EQ(d->style.font, l.font) << l.text;
+    EXPECT_EQ(d->style.halign, HAlign::Center) << l.text;
+  }
+  bool frame = false;
+  for (const TextLog::Box& b : log.boxes)
+    frame |= b.r.x1 == 37 && b.r.y1 == 147 && b.r.x2 == 683 && b.r.y2 == 498 && b.c == gold;
+  EXPECT_TRUE(frame) << "the frame around the final stage's picture";
+}
+
 TEST_F(SelectPage, TheBackKeyOpensTheQuitDialogOnEveryPage) {
   clear_through(350);
   for (int page = 1; page <= 8; ++page) {
@@ -155,6 +220,97 @@ TEST_F(SelectPage, TheBackKeyOpensTheQuitDialogOnEveryPage) {
     EXPECT_EQ(world.count<StageButton>(), buttons) << page;
     EXPECT_EQ(world.screen(), stage_select_screen_name(page));
   }
+}
+
+TEST_F(SelectPage, EveryPageHoldsTheRankBarAndOpeningOneStopsTheBattleMusic) {
+  clear_through(50);
+  for (int page = 1; page <= 8; ++page) {
+    // A story page or the stage result leaves a battle for a select page with its music on.
+    audio().play(snd::kBattleMusic, true);
+    open_page(page);
+    EXPECT_FALSE(audio().is_playing(snd::kBattleMusic)) << page;
+    ASSERT_EQ(world.count<Rank>(), 1) << page;
+    EXPECT_EQ(world.first<Rank>()->frame_index(), 2) << page;
+    // The bar's texts stand at x 160 to about 340 in the top bar; the arrows keep clear of
+    // them and of the emblem.
+    const Rect texts{150, 40, 340, 140};
+    const Rect emblem = world.first<Rank>()->outline();
+    world.each<GuardedButton>([&](GuardedButton& b) {
+      if (!b.is<Pre>() && !b.is<Next>()) return;
+      Rect r = b.outline();
+      EXPECT_FALSE(r.overlaps(texts)) << page;
+      EXPECT_FALSE(r.overlaps(emblem)) << page;
+      EXPECT_LE(r.y2, 150) << "above the first row: " << page;
+    });
+  }
+}
+
+TEST_F(SelectPage, EveryPageHoldsTheShopButtonInTheTopBar) {
+  clear_through(0);
+  const Rect texts{150, 40, 340, 140};  // the rank bar's
+  for (int page = 1; page <= 8; ++page) {
+    open_page(page);
+    ASSERT_EQ(world.count<PointMenu>(), 1) << page;
+    Rect shop = world.first<PointMenu>()->outline();
+    EXPECT_FALSE(shop.overlaps(texts)) << page;
+    EXPECT_FALSE(shop.overlaps(world.first<Rank>()->outline())) << page;
+    EXPECT_FALSE(shop.overlaps(world.first<Pre>()->outline())) << page;
+    if (page < 8) {
+      EXPECT_FALSE(shop.overlaps(world.first<Next>()->outline())) << page;
+    }
+    EXPECT_LE(shop.y2, 150) << "above the first row: " << page;
+  }
+}
+
+TEST_F(SelectPage, TheShopOpensOverAPageAndHoldsTheBackKeyUntilItCloses) {
+  clear_through(60);
+  open_page(2);
+  int buttons = world.count<StageButton>();
+  const PointMenu* shop = world.first<PointMenu>();
+  ASSERT_NE(shop, nullptr);
+  tap(shop->x, shop->y);
+  ASSERT_TRUE(world.exists<Shop1>());
+  EXPECT_EQ(world.count<StageButton>(), 0) << "the shop covers the page's buttons";
+  EXPECT_EQ(world.count<Illust>(), 0);
+  back();
+  step();
+  EXPECT_FALSE(world.exists<Gameend>()) << "the back key waits while the shop is open";
+  const ExitShop* close = world.first<ExitShop>();
+  ASSERT_NE(close, nullptr);
+  tap(close->x, close->y);
+  EXPECT_FALSE(world.exists<Shop1>());
+  EXPECT_EQ(world.count<StageButton>(), buttons);
+  back();
+  step();
+  EXPECT_TRUE(world.exists<Gameend>()) << "with the shop closed the back key opens the quit dialog";
+}
+
+TEST_F(SelectPage, PageEightCarriesTheEightLevelCapButtonsUnderTheirLabels) {
+  clear_through(0);
+  open_page(8);
+  ASSERT_EQ(world.count<Fire>(), 8);
+  std::vector<std::array<double, 3>> got;
+  world.each<Fire>([&](Fire& f) { got.push_back({f.x, f.y, static_cast<double>(f.face)}); });
+  std::vector<std::array<double, 3>> want;
+  for (int i = 0; i < 8; ++i) want.push_back({144 + 144.0 * (i % 4), i < 4 ? 860.0 : 1000.0, 13.0 + i});
+  EXPECT_EQ(got, want);
+}
+
+TEST_F(SelectPage, TheBackKeyWaitsWhileTheLevelCapDialogIsOpen) {
+  clear_through(0);
+  open_page(8);
+  tap(144, 860);  // the hero's cap
+  ASSERT_TRUE(world.exists<QuesFire>());
+  back();
+  step();
+  EXPECT_FALSE(world.exists<Gameend>());
+  const FireNo* no = world.first<FireNo>();
+  ASSERT_NE(no, nullptr);
+  tap(no->x, no->y);
+  ASSERT_FALSE(world.exists<QuesFire>());
+  back();
+  step();
+  EXPECT_TRUE(world.exists<Gameend>());
 }
 
 // ---- covers ----

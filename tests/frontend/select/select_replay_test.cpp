@@ -64,9 +64,10 @@ TEST(SelectReplay, TheQuitDialogShowsTheFrozenPageBehindIt) {
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(png);
   ASSERT_NE(argb, nullptr);
-  // The gold arrow of the top bar, outside the dialog's board: dimmed, but there.
+  // The gold Pre arrow of the top bar (below its chevron), outside the dialog's board:
+  // dimmed, but there.
   auto* px = static_cast<std::uint32_t*>(argb->pixels);
-  std::uint32_t p = px[72 * (argb->pitch / 4) + 40];
+  std::uint32_t p = px[102 * (argb->pitch / 4) + 566];
   int r = (p >> 16) & 0xff, g = (p >> 8) & 0xff;
   SDL_FreeSurface(argb);
   EXPECT_GT(r, 60) << "the still picture is the page, not a black canvas";

@@ -1,0 +1,286 @@
+// Zek purchases: the critical chance with its cap, buying the allies and the tower behind
+// their stages, the upgrade lines with their caps and the 999 limit, the offers of the Zek
+// dialog, the spells and boosts, and the two Yes rules.
+#include "shop/zek_purchases.h"
+
+#include <gtest/gtest.h>
+
+#include "game/sounds.h"
+#include "shop/shop_tables.h"
+#include "shop/spell_dialog.h"
+#include "shop/zek_dialog.h"
+#include "tests/shop/shop_test_support.h"
+
+namespace vm::test {
+namespace {
+
+class ZekPurchases : public ShopTest {
+ protected:
+  void clear(int stage) { gs().stg[static_cast<std::size_t>(stage)] = 15; }
+  int opened_code() { return static_cast<int>(world.read(&QuesZek::message, -1.0)); }
+};
+
+TEST_F(ZekPurchases, TheFirstCriticalLevelTakesTheNewGamesFiveZek) {
+  shop_at_tab(3);
+  tap(140, 350);
+  EXPECT_EQ(opened_code(), 0);
+  TextRecorder offer = frame_texts();
+  EXPECT_TRUE(offer.has("Kobbin#Critical Probability#+ 5%")) << offer.all();
+  EXPECT_TRUE(offer.has("5")) << offer.all();
+  yes();
+  EXPECT_EQ(gs().zek, 0);
+  EXPECT_EQ(gs().cre_lv, 1);
+  EXPECT_EQ(gs().kb_atk_crep, 5);
+  TextRecorder tab = frame_texts();
+  EXPECT_TRUE(tab.has("lv.1 / 15")) << tab.all();
+  EXPECT_TRUE(tab.has("10")) << "the next price";
+  EXPECT_TRUE(tab.has("5%"));
+  EXPECT_EQ(on_disk(SaveFile::Main, "kb_atk_crep"), 5);
+  EXPECT_EQ(on_disk(SaveFile::Gold, "zek"), 0);
+}
+
+TEST_F(ZekPurchases, CodesAnswerPriceBeforeCapAndStopAt999) {
+  struct Case {
+    const char* name;
+    int code;
+    std::function<void(GameState&)> set;
+    int notice;
+  } cases[] = {
+      {"critical at its cap, 79 Zek", 0, [](GameState& g) { g.cre_lv = 15; g.zek = 79; }, 5},
+      {"critical at its cap, 80 Zek", 0, [](GameState& g) { g.cre_lv = 15; g.zek = 80; }, 4},
+      {"critical 15 after the raise", 0, [](GameState& g) { g.cre_lv = 15; g.cre_lv_max = 20; g.zek = 80; }, 0},
+      {"critical 20 of 20, 105 Zek", 0, [](GameState& g) { g.cre_lv = 20; g.cre_lv_max = 20; g.zek = 105; }, 4},
+      {"critical 20 of 20, 104 Zek", 0, [](GameState& g) { g.cre_lv = 20; g.cre_lv_max = 20; g.zek = 104; }, 5},
+      {"Quessa with 19 Zek", 1, [](GameState& g) { g.zek = 19; }, 5},
+      {"Pelloc with 29 Zek", 2, [](GameState& g) { g.zek = 29; }, 5},
+      {"tower with 49 Zek", 3, [](GameState& g) { g.zek = 49; }, 5},
+      {"Quessa 29 of 30, 34 Zek", 11, [](GameState& g) { g.quessa_skin = 0; g.quessa_lv = 29; g.zek = 34; }, 0},
+      {"Quessa 30 of 30, 35 Zek", 11, [](GameState& g) { g.quessa_skin = 0; g.quessa_lv = 30; g.zek = 35; }, 4},
+      {"Quessa 30 of 30, 34 Zek", 11, [](GameState& g) { g.quessa_skin = 0; g.quessa_lv = 30; g.zek = 34; }, 5},
+      {"Quessa at 999, no Zek", 11,
+       [](GameState& g) { g.quessa_skin = 0; g.quessa_lv = 999; g.quessa_lv_max = 999; g.zek = 0; }, 4},
+      {"Pelloc 0 with 4 Zek", 12, [](GameState& g) { g.pelloc_skin = 0; g.zek = 4; }, 5},
+      {"tower at 999", 13, [](GameState& g) { g.tower = 1; g.tower_lv = 999; g.tower_lv_max = 999; g.zek = 1e6; }, 4},
+  };
+  for (const Case& c : cases) {
+    new_game();
+    c.set(gs());
+    GameState before = gs();
+    audio().clear_events();
+    EXPECT_EQ(zek1(world, c.code), c.notice) << c.name;
+    EXPECT_EQ(notice(), c.notice) << c.name;
+    if (c.notice) {
+      EXPECT_EQ(gs().zek, before.zek) << c.name;
+      EXPECT_EQ(audio().plays(snd::kShopRefusal), 1) << c.name;
+      EXPECT_EQ(differences(gs(), before), "") << c.name;
+    } else {
+      EXPECT_LT(gs().zek, before.zek) << c.name;
+    }
+    EXPECT_EQ(on_disk(SaveFile::Gold, "zek"), gs().zek) << c.name << ": refused or not, both files are written";
+    gs().message = 0;
+  }
+}
+
+TEST_F(ZekPurchases, UpgradeLinesAddTheirGainAtTheLevelBought) {
+  gs().quessa_skin = 0;
+  gs().pelloc_skin = 0;
+  gs().tower = 1;
+  gs().zek = 1e6;
+  gs().quessa_lv = 29;
+  EXPECT_EQ(zek1(world, 11), 0);
+  EXPECT_EQ(gs().quessa_atk, 5 + 34);
+  EXPECT_EQ(gs().zek, 1e6 - 34);
+  EXPECT_EQ(zek1(world, 12), 0);
+  EXPECT_EQ(gs().pelloc_atk, 10 + 10);
+  // The tower's period shrinks by 5 for each of its first twenty levels only.
+  EXPECT_EQ(zek1(world, 13), 0);
+  EXPECT_EQ(gs().tower_apd, 115);
+  for (int i = 1; i < 20; ++i) zek1(world, 13);
+  EXPECT_EQ(gs().tower_apd, 20);
+  const double atk = gs().tower_atk;
+  zek1(world, 13);
+  EXPECT_EQ(gs().tower_atk, atk + 65);
+  EXPECT_EQ(gs().tower_apd, 20);
+  EXPECT_EQ(gs().tower_lv, 21);
+  EXPECT_FALSE(zek_offer_text(gs(), 13).empty());
+  // With Quessa's line at its end, the critical upgrade still sells, without a message.
+  gs().quessa_lv = 999;
+  gs().message = 0;
+  EXPECT_EQ(zek1(world, 0), 0);
+  EXPECT_EQ(notice(), 0);
+}
+
+TEST_F(ZekPurchases, TowerOfferShowsItsSpeedStepOnlyBelowLevelTwenty) {
+  gs().tower = 1;
+  clear(170);
+  shop_at_tab(3);
+  tap(440, 350);
+  EXPECT_EQ(opened_code(), 13);
+  TextRecorder offer = frame_texts();
+  EXPECT_TRUE(offer.has("Tower.#Atk + 5")) << offer.all();
+  EXPECT_TRUE(offer.has("Spd + 0.17  s")) << offer.all();
+  no();
+  gs().tower_lv = 20;
+  tap(440, 350);
+  offer = frame_texts();
+  EXPECT_TRUE(offer.has("Tower.#Atk + 65")) << offer.all();
+  EXPECT_FALSE(offer.has("Spd + 0.17  s"));
+}
+
+TEST_F(ZekPurchases, ButtonsOpenTheCodeOfTheirStageAndOwnership) {
+  struct Case {
+    const char* name;
+    double x, y;
+    std::function<void(GameState&)> set;
+    int code;
+  } cases[] = {
+      {"tower before stage 170", 440, 350, [](GameState&) {}, 33},
+      {"tower to build", 440, 350, [](GameState& g) { g.stg[170] = 1; }, 3},
+      {"tower built", 440, 350, [](GameState& g) { g.stg[170] = 1; g.tower = 1; }, 13},
+      {"Quessa before stage 10", 140, 480, [](GameState&) {}, 34},
+      {"Quessa to buy", 140, 480, [](GameState& g) { g.stg[10] = 1; }, 1},
+      {"Quessa owned", 140, 480, [](GameState& g) { g.stg[10] = 1; g.quessa_skin = 0; }, 21},
+      {"Pelloc before stage 50", 140, 610, [](GameState& g) { g.stg[10] = 1; }, 34},
+      {"Pelloc to buy", 140, 610, [](GameState& g) { g.stg[50] = 1; }, 2},
+      {"Pelloc owned", 140, 610, [](GameState& g) { g.stg[50] = 1; g.pelloc_skin = 3; }, 22},
+      {"Quessa upgrade, not owned", 440, 480, [](GameState&) {}, 31},
+      {"Quessa upgrade", 440, 480, [](GameState& g) { g.quessa_skin = 0; }, 11},
+      {"Pelloc upgrade, not owned", 440, 610, [](GameState&) {}, 32},
+      {"Pelloc upgrade", 440, 610, [](GameState& g) { g.pelloc_skin = 0; }, 12},
+  };
+  shop_at_tab(3);
+  for (const Case& c : cases) {
+    new_game();
+    c.set(gs());
+    tap(c.x, c.y);
+    EXPECT_EQ(opened_code(), c.code) << c.name;
+    no();
+  }
+}
+
+TEST_F(ZekPurchases, BuyingQuessaTurnsHerButtonsAndAnExplainingCodeOnlyCloses) {
+  clear(10);
+  gs().zek = 20;
+  shop_at_tab(3);
+  tap(140, 480);
+  TextRecorder offer = frame_texts();
+  EXPECT_TRUE(offer.has("Quessa#Buy Chamion!")) << offer.all();
+  audio().clear_events();
+  yes();
+  EXPECT_EQ(audio().plays(snd::kQuessaJoin), 1);
+  EXPECT_EQ(gs().zek, 0);
+  EXPECT_EQ(gs().quessa_skin, 0);
+  EXPECT_EQ(gs().quessa_skin_buy0, 1);
+  step();
+  EXPECT_EQ(world.first<ZekChmpBuy>()->frame_index(), 1);
+  EXPECT_EQ(world.first<ZekChmpQuessaUp>()->frame_index(), 6);
+  tap(140, 480);
+  ASSERT_EQ(opened_code(), 21);
+  EXPECT_TRUE(frame_texts().has("#Already have a champion.."));
+  remove_saves();
+  GameState before = gs();
+  yes();
+  EXPECT_EQ(differences(gs(), before), "");
+  EXPECT_TRUE(saved(SaveFile::Main));
+  EXPECT_TRUE(saved(SaveFile::Gold));
+}
+
+TEST_F(ZekPurchases, ZekYesClosesOnAnyReleaseButBuysOnlyWhenArmed) {
+  gs().zek = 100;
+  shop_at_tab(3);
+  tap(140, 350);
+  press(360, 560);  // on the box
+  step();
+  release(300, 690);
+  step();
+  EXPECT_EQ(members<QuesZek>() + members<YesZek>() + members<NoZek>(), 0);
+  EXPECT_EQ(gs().cre_lv, 0);
+  EXPECT_EQ(gs().zek, 100);
+  EXPECT_EQ(suspended_members<ShopControl>(), 0);
+}
+
+class Spells : public ShopTest {
+ protected:
+  double spell_x(int s) { return s < 3 ? 140 : 420; }
+  double spell_y(int s) { return 740 + 120.0 * (s % 3); }
+};
+
+TEST_F(Spells, EachSpellCostsItsZekAndSetsItsValue) {
+  struct Case {
+    int spell;
+    double price;
+    std::vector<std::pair<double GameState::*, double>> after;
+  } cases[] = {
+      {0, 10, {{&GameState::zek_per_item, 40}, {&GameState::item_zek_time, 9000}}},
+      {1, 10, {{&GameState::exp_item, 1}, {&GameState::item_exp_time, 9000}}},
+      {2, 10, {{&GameState::gold_item, 1}, {&GameState::item_gold_time, 9000}}},
+      {3, 1, {{&GameState::heal, 4}}},
+      {4, 3, {{&GameState::revive, 4}}},
+      {5, 5, {{&GameState::barrier, 4}}},
+  };
+  gs().zek = 1000;
+  shop_at_tab(3);
+  for (const Case& c : cases) {
+    const double zek = gs().zek;
+    tap(spell_x(c.spell), spell_y(c.spell));
+    ASSERT_EQ(world.read(&QuesSpell::spell, -1.0), c.spell);
+    TextRecorder offer = frame_texts();
+    EXPECT_TRUE(offer.has(shop::spells()[static_cast<std::size_t>(c.spell)].offer)) << offer.all();
+    yes();
+    EXPECT_EQ(zek - gs().zek, c.price) << c.spell;
+    for (auto [field, value] : c.after) EXPECT_EQ(gs().*field, value) << c.spell;
+  }
+  EXPECT_EQ(on_disk(SaveFile::Main, "item_gold_time"), 9000);
+  EXPECT_EQ(on_disk(SaveFile::Main, "barrier"), 4);
+}
+
+TEST_F(Spells, ARunningBoostIsRefilledNotLengthened) {
+  gs().zek = 10;
+  gs().zek_per_item = 40;
+  gs().item_zek_time = 100;
+  EXPECT_EQ(buy_spell(world, 0), 0);
+  EXPECT_EQ(gs().item_zek_time, 9000);
+  EXPECT_EQ(gs().zek_per_item, 40);
+  EXPECT_EQ(gs().zek, 0);
+}
+
+TEST_F(Spells, HealWithoutZekRefusesAndTheDialogCloses) {
+  gs().zek = 0;
+  shop_at_tab(3);
+  tap(420, 740);
+  audio().clear_events();
+  yes();
+  EXPECT_EQ(notice(), 5);
+  EXPECT_EQ(audio().plays(snd::kShopRefusal), 1);
+  EXPECT_EQ(gs().heal, 3);
+  EXPECT_EQ(members<QuesSpell>() + members<YesSpell>() + members<NoSpell>(), 0);
+}
+
+TEST_F(Spells, AReleaseOverYesAfterAPressElsewhereLeavesTheSpellDialogOpen) {
+  gs().zek = 50;
+  shop_at_tab(3);
+  tap(140, 740);
+  press(360, 560);
+  step();
+  release(300, 690);
+  step();
+  EXPECT_EQ(members<QuesSpell>(), 1);
+  EXPECT_EQ(members<YesSpell>(), 1);
+  EXPECT_EQ(gs().zek, 50);
+  yes();
+  EXPECT_EQ(gs().zek, 40);
+  EXPECT_EQ(members<QuesSpell>(), 0);
+}
+
+TEST_F(Spells, TheTabShowsChargesWithTheCounterWord) {
+  gs().heal = 7;
+  shop_at_tab(3);
+  TextRecorder tab = frame_texts();
+  EXPECT_TRUE(tab.has("7 개")) << tab.all();
+  EXPECT_TRUE(tab.has("Upgrade your friends with Zek and get a buff effect!."));
+  EXPECT_TRUE(tab.has("after stage10 clear"));
+  EXPECT_TRUE(tab.has("Atk5 /Spd0.50")) << tab.all();
+}
+
+}  // namespace
+}  // namespace vm::test
