@@ -18,8 +18,8 @@ ScreenDef home_screen() {
     p.add<Rank>(80, 90);
     p.add<Home>(560, 90, [](Home& h) { h.set_face(Home::kSocial); });
     p.add<Home>(660, 90, [](Home& h) { h.set_face(Home::kStore); });
-    // Between the rank bar's texts and the two social buttons.
-    p.add<PointMenu>(425, 86);
+    // The shop between the menu's captions and the two entries, on the screen's axis.
+    p.add<PointMenu>(360, 890);
     p.add<Backspace>(0, 0);
   };
   s.background = [](Draw& d) {

@@ -1,5 +1,5 @@
-// The home screen: the builder, the rank bar, the two social buttons and the back-key
-// entity. The shop button joins it from the shop.
+// The home screen: the builder, the rank bar, the two social buttons, the shop button and
+// the back-key entity.
 #pragma once
 
 #include "platform/world.h"

@@ -1,5 +1,5 @@
 // The back key's hold and the quit dialog's battle close. Both name kinds that the shop and
-// the battle own; the battle's are added here as they arrive (see the note on the close).
+// the battle own; each kind is added here as it arrives (see the notes on each function).
 #include "frontend/quit_rules.h"
 
 #include "battle/quit_dialog_return.h"
@@ -16,9 +16,9 @@ bool is_chapter_battle_screen(std::string_view screen) {
 }
 
 bool back_key_held(World& w) {
-  // Held while a member of Shop1 (the shop is open; each shop dialog suspends it, and then
-  // its own Yes or OK stands for the shop), YesPos, YesSpell, YesZek, YesMate, Yes,
-  // YesQuessa, YesPelloc, ResetYes, MateOk or FireYes (the level-cap dialog) exists.
+  // The shop knows which of its kinds stand for an open shop, shop dialog or level-cap
+  // dialog. A rewarded advert that is awaited needs no test here: the advert button
+  // suspends the back-key entity itself, which then hears no key at all.
   return shop_holds_back_key(w);
 }
 

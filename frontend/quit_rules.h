@@ -22,8 +22,8 @@ struct QuitClose {
 // One of Stage1Screen to Stage36Screen (the dragon hunt's screen is none of them).
 bool is_chapter_battle_screen(std::string_view screen);
 
-// True while the shop, one of its dialogs or the level-cap dialog is open (a tab or a
-// dialog's Yes or OK exists): the back key does nothing then.
+// True while the shop, one of its dialogs or the level-cap dialog is open: the back key does
+// nothing then.
 bool back_key_held(World& w);
 
 // Runs whenever the dialog closes, after every suspended entity has been resumed and before

@@ -1,8 +1,7 @@
 // Where things stand on a stage-select page: five chapter rows 220 pixels apart, nine stage
 // spots and a boss spot in each, the cover and background point of a row, the top bar (the
-// rank bar on the left, whose texts stand at x 160 to about 340, the shop button with the
-// page's title under it, the arrows on the right with the page dots under them), and the
-// final stage's page.
+// rank bar on the left as on the home screen; the title, the home and shop buttons and the
+// arrows on the right), and the final stage's page.
 #pragma once
 
 #include "platform/geometry.h"
@@ -29,15 +28,20 @@ inline constexpr Point boss_spot(int row) { return {600, 240 + row_offset(row)};
 inline constexpr Point art_point(int row) { return {40, 150 + row_offset(row)}; }
 inline constexpr double kArtScale = 2;
 
-// The top bar: the rank bar's emblem, the shop button and the page's title, the arrows and
-// the page dots.
-inline constexpr double kTopBarBottom = 142;
+// The top bar. The rank bar draws its texts from x 144 to about 340 whatever its point, so
+// the emblem stands where it does on the home screen and the buttons keep to the right half:
+// home and shop, then the two arrows side by side. Pre stays put on page 8, which has no Next.
 inline constexpr Point kRankPoint{80, 90};
-inline constexpr Point kShopPoint{425, 62};
-inline constexpr Point kTitlePoint{425, 108};  // top centre
-inline constexpr Point kPrePoint{566, 72};
-inline constexpr Point kNextPoint{660, 72};
-inline constexpr Point kDotsPoint{613, 130};  // centre
+inline constexpr Point kTitlePoint{530, 24};
+inline constexpr Point kHomePoint{384, 92};
+inline constexpr Point kShopPoint{500, 92};
+inline constexpr Point kPrePoint{610, 92};
+inline constexpr Point kNextPoint{678, 92};
+// The arrow and home pictures are drawn smaller than elsewhere to share the bar (the arrows
+// and the home button keep their scale when pressed: their pressed look is a frame or a
+// tint). The shop button keeps its own size: its pressed shrink returns it to scale 1.
+inline constexpr double kArrowScale = 0.75;
+inline constexpr double kHomeScale = 0.8;
 
 // The final stage's page.
 inline constexpr Point kFinalArtPoint{40, 150};

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frontend/backspace.h"
+#include "frontend/home.h"
 #include "frontend/rank.h"
 #include "frontend/select/page_arrows.h"
 #include "frontend/select/select_layout.h"
@@ -28,19 +29,14 @@ std::string page_title(int page) {
 void draw_backdrop(Draw& d, int page) {
   const PageTheme& t = page_theme(page);
   d.gradient_rect({0, 0, 720, 1280}, t.backdrop_top, t.backdrop_bottom);
-  // The top bar: the rank bar on the left, the shop button with the page's title under it,
-  // the arrows with the page's place among the eight under them.
-  const double bottom = sl::kTopBarBottom;
-  d.gradient_rect({0, 0, 720, bottom}, paint::shade(t.backdrop_top, 0.55), paint::shade(t.backdrop_top, 0.8));
-  d.fill_rect({0, bottom - 2, 720, bottom + 1}, paint::shade(t.sky_bottom, 0.8), 0.6);
-  TextStyle title = paint::label_style(FontRole::Small, {255, 236, 170, 255}, HAlign::Center, VAlign::Top);
+  // The top bar: the page's title and where it stands among the eight.
+  d.gradient_rect({0, 0, 720, 138}, paint::shade(t.backdrop_top, 0.55),
+                  paint::shade(t.backdrop_top, 0.8));
+  d.fill_rect({0, 136, 720, 139}, paint::shade(t.sky_bottom, 0.8), 0.6);
+  TextStyle title = paint::label_style(FontRole::Headline, {255, 236, 170, 255});
+  title.size = 26;
   title.gradient_to = Color{236, 180, 80, 255};
   d.text(sl::kTitlePoint.x, sl::kTitlePoint.y, page_title(page), title);
-  for (int i = 1; i <= 8; ++i) {
-    double x = sl::kDotsPoint.x + (i - 4.5) * 12;
-    if (i == page) d.circle(x, sl::kDotsPoint.y, 5, {255, 214, 90, 255});
-    else d.circle(x, sl::kDotsPoint.y, 3, {255, 255, 255, 255}, 0.35);
-  }
 }
 
 template <class Builder>
@@ -55,7 +51,6 @@ ScreenDef stage_select_screen(int page) {
   s.name = stage_select_screen_name(page);
   s.layout = [page](Placements& p) {
     p.add<Backspace>(0, 0);
-    p.add<Rank>(sl::kRankPoint.x, sl::kRankPoint.y);
     switch (page) {
       case 1: place_builder<StageBtnLoad>(p); break;
       case 2: place_builder<StageBtnLoad2>(p); break;
@@ -66,9 +61,18 @@ ScreenDef stage_select_screen(int page) {
       case 7: place_builder<StageBtnLoad7>(p); break;
       default: place_builder<StageBtnLoad8>(p); break;
     }
+    p.add<Rank>(sl::kRankPoint.x, sl::kRankPoint.y);
+    p.add<Home>(sl::kHomePoint.x, sl::kHomePoint.y, [](Home& h) {
+      h.set_face(Home::kHome);
+      h.xscale = h.yscale = sl::kHomeScale;
+    });
     p.add<PointMenu>(sl::kShopPoint.x, sl::kShopPoint.y);
-    p.add<Pre>(sl::kPrePoint.x, sl::kPrePoint.y);
-    if (page < 8) p.add<Next>(sl::kNextPoint.x, sl::kNextPoint.y);
+    p.add<Pre>(sl::kPrePoint.x, sl::kPrePoint.y, [](Pre& a) {
+      a.xscale = -sl::kArrowScale;  // mirrored
+      a.yscale = sl::kArrowScale;
+    });
+    if (page < 8)
+      p.add<Next>(sl::kNextPoint.x, sl::kNextPoint.y, [](Next& a) { a.xscale = a.yscale = sl::kArrowScale; });
   };
   s.background = [page](Draw& d) { draw_backdrop(d, page); };
   return s;

@@ -2,8 +2,7 @@
 // StageBtnLoad2 to StageBtnLoad7 build five chapter rows each from the stage progress of the
 // moment the page opens (covers first, then per row the lock faces, the buttons and the
 // cleared mark) and draw the rows' background pictures; StageBtnLoad8 places the final
-// stage's entry and the shop's eight level-cap buttons and draws the final page with their
-// labels. They keep no hold on what they create.
+// stage's entry and the level-cap buttons and draws the final page. They keep no hold on what they create.
 #pragma once
 
 #include "game/depth.h"
@@ -59,8 +58,8 @@ class StageBtnLoad7 final : public Kind<StageBtnLoad7, RowPageBuilder> {
   int page() const override { return 7; }
 };
 
-// The final stage's page. The eight level-cap buttons it creates are the shop's kind; this
-// builder draws their labels.
+// The final stage's page. It creates the final stage's entry and the eight level-cap
+// buttons, which are the shop's, and draws their labels.
 class StageBtnLoad8 final : public Kind<StageBtnLoad8> {
  public:
   static constexpr std::string_view kName = "StageBtnLoad8";

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "frontend/select/select_layout.h"
 #include "tests/support/temp_dir.h"
 
 namespace vm {
@@ -64,10 +65,11 @@ TEST(SelectReplay, TheQuitDialogShowsTheFrozenPageBehindIt) {
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(png);
   ASSERT_NE(argb, nullptr);
-  // The gold Pre arrow of the top bar (below its chevron), outside the dialog's board:
-  // dimmed, but there.
+  // The gold ring of the top bar's back arrow, outside the dialog's board: dimmed, but there.
+  const int x = static_cast<int>(select_layout::kPrePoint.x) - 24;
+  const int y = static_cast<int>(select_layout::kPrePoint.y);
   auto* px = static_cast<std::uint32_t*>(argb->pixels);
-  std::uint32_t p = px[102 * (argb->pitch / 4) + 566];
+  std::uint32_t p = px[y * (argb->pitch / 4) + x];
   int r = (p >> 16) & 0xff, g = (p >> 8) & 0xff;
   SDL_FreeSurface(argb);
   EXPECT_GT(r, 60) << "the still picture is the page, not a black canvas";

@@ -160,7 +160,8 @@ TEST_F(StageButtons, PreClicksOnEveryPressNextOnlyWhenItActs) {
   clear_through(0);
   open_page(2);
   Pre* pre = world.first<Pre>();
-  EXPECT_EQ(pre->xscale, -1) << "drawn mirrored";
+  EXPECT_EQ(pre->xscale, -select_layout::kArrowScale) << "drawn mirrored";
+  EXPECT_EQ(pre->yscale, select_layout::kArrowScale);
   press(select_layout::kPrePoint.x, select_layout::kPrePoint.y);
   step();
   EXPECT_EQ(pre->frame_index(), 1);
