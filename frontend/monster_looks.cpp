@@ -15,7 +15,7 @@ namespace {
 
 // Index = kind; entry 0 unused. Glyphs go without variation selectors: the emoji face draws
 // the bare code point in colour.
-constexpr std::array<CoverLook, 54> kLooks = {{
+constexpr std::array<MonsterLook, 54> kLooks = {{
     {"", {0, 0, 0, 255}},
     {"🐛", {110, 190, 70, 255}},   // 1
     {"🐀", {150, 130, 110, 255}},  // 2
@@ -74,7 +74,7 @@ constexpr std::array<CoverLook, 54> kLooks = {{
 
 }  // namespace
 
-const CoverLook& cover_look(int kind) {
+const MonsterLook& monster_look(int kind) {
   if (kind < 1 || kind > kFinalBossKind) kind = 1;
   return kLooks[static_cast<std::size_t>(kind)];
 }
@@ -103,7 +103,7 @@ void draw_monster(Draw& d, int kind, const Rect& box, bool rank) {
       d.glyph("👑", box.x2 - box.width() * 0.2, box.y1 + box.height() * 0.15, box.height() * 0.3);
     return;
   }
-  const CoverLook& look = cover_look(kind);
+  const MonsterLook& look = monster_look(kind);
   paint::FigureStyle style;
   style.plate = look.plate;
   if (rank) style.mark = "👑";

@@ -13,7 +13,7 @@ namespace vm {
 
 class Draw;
 
-struct CoverLook {
+struct MonsterLook {
   std::string_view glyph;
   Color plate;
 };
@@ -21,7 +21,7 @@ struct CoverLook {
 inline constexpr int kFinalBossKind = 53;
 
 // The look of kind 1 to 53; other numbers answer kind 1's.
-const CoverLook& cover_look(int kind);
+const MonsterLook& monster_look(int kind);
 
 // The kind a chapter brings in (1 to 35), and the final boss for 36; 0 for other numbers.
 int chapter_monster(int chapter);

@@ -59,9 +59,9 @@ void paint_monster(Draw& d, int frame) {
     d.circle(95, 104, 84, {60, 10, 60, 255}, 0.55);
     d.circle(95, 104, 68, {140, 30, 90, 255}, 0.45);
     paint::FigureStyle style;
-    style.plate = cover_look(kFinalBossKind).plate;
+    style.plate = monster_look(kFinalBossKind).plate;
     style.mark = "👑";
-    paint::emoji_figure(d, cover_look(kFinalBossKind).glyph, {0, 0, 190, 190}, {}, style);
+    paint::emoji_figure(d, monster_look(kFinalBossKind).glyph, {0, 0, 190, 190}, {}, style);
     return;
   }
   draw_monster(d, chapter_monster(frame), {0, 8, 190, 190});

@@ -199,9 +199,9 @@ void paint_final(Draw& d) {
   draw_monster(d, 36, {200, 70, 256, 134});
   paint::shadow(d, 160, 130, 110, 14);
   paint::FigureStyle boss;
-  boss.plate = cover_look(kFinalBossKind).plate;
+  boss.plate = monster_look(kFinalBossKind).plate;
   boss.mark = "👑";
-  paint::emoji_figure(d, cover_look(kFinalBossKind).glyph, {98, 0, 222, 136}, {}, boss);
+  paint::emoji_figure(d, monster_look(kFinalBossKind).glyph, {98, 0, 222, 136}, {}, boss);
   d.round_rect({0.5, 0.5, kW - 0.5, kH - 0.5}, 6, {60, 20, 10, 255}, 1, true);
 }
 
