@@ -41,19 +41,19 @@ void register_books() {
   add_demo_sounds(SoundBook::game());
   add_game_sounds(SoundBook::game());
   add_monster_pictures(PictureBook::game());
-  add_display_pictures(PictureBook::game());
-  add_dialog_pictures(PictureBook::game());
-  add_pause_pictures(PictureBook::game());
-  add_result_pictures(PictureBook::game());
-  add_select_pictures(PictureBook::game());
-  add_quit_pictures(PictureBook::game());
   add_hero_pictures(PictureBook::game());
   add_ally_pictures(PictureBook::game());
   add_skill_pictures(PictureBook::game());
   add_battle_field_pictures(PictureBook::game());
+  add_result_pictures(PictureBook::game());
+  add_display_pictures(PictureBook::game());
+  add_dialog_pictures(PictureBook::game());
+  add_pause_pictures(PictureBook::game());
   waves::add_stage_pictures(PictureBook::game());
   add_front_pictures(PictureBook::game());
   add_story_pictures(PictureBook::game());
+  add_select_pictures(PictureBook::game());
+  add_quit_pictures(PictureBook::game());
   add_shop_pictures(PictureBook::game());
 }
 
@@ -65,13 +65,13 @@ GameHooks game_hooks() {
     add_game_screens(world);
     // Fixture screens for developers and tests, after the game's own order.
     add_demo_screen(world);
+    add_story_fixture_screen(world);
     add_progress_fixture_screen(world);
     add_monster_gallery_screens(world);
+    add_shop_fixture_screens(world);
+    add_hero_fixture_screen(world);
     waves::add_stage_fixture_screens(world);
     add_battle_fixture_screens(world);
-    add_story_fixture_screen(world);
-    add_hero_fixture_screen(world);
-    add_shop_fixture_screens(world);
     world.open_screen(first.empty() ? std::string(kLegalScreen) : first);
   };
   h.dump_state = [](World& world) { return dump(game_state(world)); };
