@@ -57,9 +57,9 @@ void paint_frame(Draw& d) {
 }
 
 void paint_gauge_back(Draw& d) {
-  paint::panel(d, {0, 0, 304, 56}, kInset);
-  d.round_rect({3, 3, 295, 29}, 9, {40, 10, 10, 255});  // the health slot
-  d.round_rect({3, 30, 295, 50}, 8, {10, 18, 44, 255});  // the mana slot
+  paint::panel(d, {0, 0, 314, 56}, kInset);
+  d.round_rect({3, 3, 311, 30}, 9, {40, 10, 10, 255});   // the health slot
+  d.round_rect({3, 31, 311, 50}, 8, {10, 18, 44, 255});  // the mana slot
 }
 
 // The stats column (attack, shots a second, trap damage) and the level badge by the face.
@@ -176,15 +176,16 @@ void paint_hand(Draw& d) {
 
 void add_display_pictures(PictureBook& book) {
   book.add(picture(kDisplayFramePicture, 720, 144, 1, 0, 0, [](Draw& d, int) { paint_frame(d); }));
-  // Placed by its centre-top at (426, 57) so that it frames both gauges from (276, 45).
-  book.add(picture(kGaugeBackPicture, 304, 56, 1, 150, 12, [](Draw& d, int) { paint_gauge_back(d); }));
-  book.add(picture(kHealthGaugePicture, 290, 24, 1, 0, 0,
+  // Placed at (426, 57) by a point 150 in and 12 down, so that it frames both gauges from
+  // (276, 45).
+  book.add(picture(kGaugeBackPicture, 314, 56, 1, 150, 12, [](Draw& d, int) { paint_gauge_back(d); }));
+  book.add(picture(kHealthGaugePicture, 306, 26, 1, 0, 0,
                    [](Draw& d, int) { gauge_fill(d, kGaugeWidth, kHealthGaugeHeight, {64, 196, 84, 255}); }));
-  book.add(picture(kHealthLossPicture, 290, 24, 1, 0, 0,
+  book.add(picture(kHealthLossPicture, 306, 26, 1, 0, 0,
                    [](Draw& d, int) { gauge_fill(d, kGaugeWidth, kHealthGaugeHeight, {214, 40, 36, 255}); }));
-  book.add(picture(kManaGaugePicture, 290, 18, 1, 0, 0,
+  book.add(picture(kManaGaugePicture, 306, 18, 1, 0, 0,
                    [](Draw& d, int) { gauge_fill(d, kGaugeWidth, kManaGaugeHeight, {60, 130, 236, 255}); }));
-  book.add(picture(kManaLossPicture, 290, 18, 1, 0, 0,
+  book.add(picture(kManaLossPicture, 306, 18, 1, 0, 0,
                    [](Draw& d, int) { gauge_fill(d, kGaugeWidth, kManaGaugeHeight, {214, 40, 36, 255}); }));
   book.add(picture(kStatusPanelPicture, 272, 150, 1, 0, 0, [](Draw& d, int) { paint_status_panel(d); }));
   book.add(picture(kFacePicture, 100, 112, 2, 0, 0, paint_face));

@@ -11,9 +11,10 @@ class PictureBook;
 
 inline constexpr const char* kDisplayFramePicture = "ui_frame";        // 720 x 144, at (0, 0)
 inline constexpr const char* kGaugeBackPicture = "ui_gauge_back";      // behind both gauges
-inline constexpr const char* kHealthGaugePicture = "ui_hp_gauge";      // 290 x 24
+// Its size is also the full fill of the stage controller's time bar, which finds it by name.
+inline constexpr const char* kHealthGaugePicture = "hp_gauge";         // 306 x 26
 inline constexpr const char* kHealthLossPicture = "ui_hp_loss";        // the red bar, same size
-inline constexpr const char* kManaGaugePicture = "ui_mana_gauge";      // 290 x 18
+inline constexpr const char* kManaGaugePicture = "ui_mana_gauge";      // 306 x 18
 inline constexpr const char* kManaLossPicture = "ui_mana_loss";        // the red bar, same size
 inline constexpr const char* kStatusPanelPicture = "ui_status_panel";  // stats column and level badge
 inline constexpr const char* kFacePicture = "ui_face";                 // 0 the rim (over), 1 the face (under)
@@ -27,8 +28,8 @@ inline constexpr const char* kSpellButtonsPicture = "spell_buttons";   // 3 heal
 inline constexpr const char* kPauseButtonPicture = "pause_button";     // 0 normal, 1 pressed
 
 // Layout the display draws against.
-inline constexpr double kGaugeWidth = 290;
-inline constexpr double kHealthGaugeHeight = 24;
+inline constexpr double kGaugeWidth = 306;
+inline constexpr double kHealthGaugeHeight = 26;
 inline constexpr double kManaGaugeHeight = 18;
 inline constexpr double kBuffIconSize = 50;
 inline constexpr double kNexusSize = 100;

@@ -189,6 +189,8 @@ TEST_F(UiTest, TheStageLabelStandsOnTheControllersTimeBarAndThePauseButtonOnTheT
   auto bar = rec.of(waves::kTimeBarPicture);
   ASSERT_FALSE(bar.empty());
   for (const auto& b : bar) EXPECT_LT(b.order, label->order) << "the bar is drawn first";
+  EXPECT_EQ(controller()->time_w, kGaugeWidth) << "the bar's full fill is the health gauge's size";
+  EXPECT_EQ(controller()->time_h, kHealthGaugeHeight);
   auto frame = rec.of(kDisplayFramePicture);
   auto pause = rec.of(kPauseButtonPicture);
   ASSERT_EQ(frame.size(), 1u);
