@@ -10,9 +10,11 @@
 #include <functional>
 #include <string>
 
+#include "battle/result_pictures.h"
 #include "platform/draw.h"
 #include "platform/paint_kit.h"
 #include "platform/picture_book.h"
+#include "shop/mimbo.h"
 #include "shop/skin_looks.h"
 
 namespace vm {
@@ -44,6 +46,14 @@ void glyph(Draw& d, std::string_view g, double cx, double cy, double size, doubl
   for (int k = 0; k < 8; ++k)
     d.glyph(g, cx + lengthdir_x(o, k * 45.0), cy + lengthdir_y(o, k * 45.0), size, 0, kBlack, 0.3 * alpha);
   d.glyph(g, cx, cy, size, 0, tint, alpha);
+}
+
+// The Mimbo is the stage result's face picture's frame 11, so the muncher that eats the
+// cookies is the one whose face the result box shows.
+void mimbo(Draw& d, double cx, double cy, double size) {
+  const PictureDef& faces = PictureBook::game().get(kResultFacesPicture);
+  const double scale = faces.width > 0 ? size / faces.width : 1;
+  d.sprite(faces, kMimboFace, cx, cy, scale, scale);
 }
 
 // A round plate in a colour with a darker rim and a gloss.
@@ -276,6 +286,12 @@ void paint_material_item(Draw& d, int frame) {
       {"🌀", "", {40, 110, 200, 255}},
   }};
   const Face& f = faces[static_cast<std::size_t>(frame)];
+  if (frame == 0) {  // the Mimbo's row shows the Mimbo itself, with its cookie
+    paint::button_plate(d, {2, 2, 82, 82}, f.plate, false);
+    mimbo(d, 42, 41, 62);
+    glyph(d, f.mark, 84 * 0.76, 84 * 0.26, 84 * 0.56 * 0.46);
+    return;
+  }
   icon_button(d, 84, 84, f.plate, false, f.glyph, 0.56, f.mark);
 }
 
@@ -339,11 +355,8 @@ void paint_dialog_button(Draw& d, int frame) {
 // ---- the Mimbo, result faces, caps ----
 
 void paint_mimbo(Draw& d, int frame) {
-  // A round purple muncher with its cookie; the cookie is eaten over the four frames.
-  d.circle(50, 54, 40, {150, 80, 200, 255}, 0.35);
-  paint::FigureStyle st;
-  st.plate = Color{170, 100, 220, 255};
-  paint::emoji_figure(d, "👾", {14, 10, 86, 90}, {paint::PoseKind::Idle, frame, 4}, st);
+  // The Mimbo bobs as it eats its cookie over the four frames.
+  mimbo(d, 50, 50 - 2.0 * (frame % 2), 92);
   const double bite = 1.0 - 0.2 * frame;
   glyph(d, "🍪", 78, 72, 26 * bite);
   for (int i = 0; i < frame; ++i) d.circle(70 + 7.0 * i, 88, 2.5, {200, 150, 90, 255});
@@ -357,25 +370,6 @@ void paint_mimbo_swirl(Draw& d, int frame) {
   }
   glyph(d, "✨", 50 + lengthdir_x(34, frame * 90.0), 50 + lengthdir_y(34, frame * 90.0), 18);
   d.circle(50, 50, 46, {255, 230, 150, 255}, 0.5, true, 2);
-}
-
-void paint_result_face(Draw& d, int frame) {
-  if (frame <= 9) {
-    const shop::SkinLook& look = shop::skin_looks(shop::SkinSet::Hero)[static_cast<std::size_t>(frame)];
-    paint::FigureStyle st;
-    st.plate = look.plate;
-    st.mark = "🏆";
-    paint::emoji_figure(d, look.glyph, {10, 6, 140, 144}, {}, st);
-  } else if (frame == 10) {
-    paint::FigureStyle st;
-    st.plate = Color{90, 90, 110, 255};
-    paint::emoji_figure(d, "🧝", {10, 6, 140, 144}, {paint::PoseKind::Hurt, 0, 2}, st);
-  } else {  // the Mimbo, pleased with its cookie
-    paint::FigureStyle st;
-    st.plate = Color{170, 100, 220, 255};
-    st.mark = "🍪";
-    paint::emoji_figure(d, "👾", {10, 6, 140, 144}, {}, st);
-  }
 }
 
 void paint_level_cap(Draw& d, int frame) {
@@ -416,7 +410,6 @@ void add_shop_pictures(PictureBook& book) {
   book.add(make("shop_dialog_buttons", 6, 110, 56, paint_dialog_button));
   book.add(make("shop_mimbo", 4, 100, 100, paint_mimbo));
   book.add(make("shop_mimbo_swirl", 4, 100, 100, paint_mimbo_swirl));
-  book.add(make("shop_result_faces", 12, 150, 150, paint_result_face));
   book.add(make("shop_level_caps", 21, 104, 104, paint_level_cap));
 }
 

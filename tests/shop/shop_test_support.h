@@ -14,6 +14,7 @@
 
 #include "platform/draw.h"
 #include "platform/ini_store.h"
+#include "platform/picture_book.h"
 #include "shop/point_menu.h"
 #include "shop/shop_controls.h"
 #include "shop/shop_tabs.h"
@@ -22,19 +23,43 @@
 
 namespace vm::test {
 
-// Records every text drawn, to check what a tab or a dialog shows.
+// Records every text and every picture drawn, to check what a tab or a dialog shows.
 class TextRecorder : public NullDraw {
  public:
   void text(double x, double y, std::string_view utf8, const TextStyle& style) override {
     NullDraw::text(x, y, utf8, style);
-    texts.push_back({std::string(utf8), x, y, style.color});
+    texts.push_back({std::string(utf8), x, y, style.color, text_size(utf8, style), style.halign});
+  }
+  void sprite(const PictureDef& pic, int frame, double x, double y, double xs, double ys, double angle, Color tint,
+              double alpha) override {
+    NullDraw::sprite(pic, frame, x, y, xs, ys, angle, tint, alpha);
+    sprites.push_back({pic.name, frame, x, y, pic.width * xs});
   }
   struct Line {
     std::string text;
     double x, y;
     Color color;
+    Size size;
+    HAlign halign;
+    // The left and right edges of the line as drawn.
+    double left() const {
+      return halign == HAlign::Left ? x : halign == HAlign::Center ? x - size.w / 2 : x - size.w;
+    }
+    double right() const { return left() + size.w; }
+  };
+  struct Sprite {
+    std::string picture;
+    int frame;
+    double x, y;
+    double width;  // as drawn
   };
   std::vector<Line> texts;
+  std::vector<Sprite> sprites;
+  const Sprite* find_sprite(std::string_view picture) const {
+    for (const Sprite& s : sprites)
+      if (s.picture == picture) return &s;
+    return nullptr;
+  }
   bool has(std::string_view s) const {
     for (const Line& l : texts)
       if (l.text == s) return true;
