@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "platform/draw.h"
 #include "platform/ini_store.h"
 #include "platform/picture_book.h"
+#include "platform/sdl_canvas.h"
 #include "shop/point_menu.h"
 #include "shop/shop_controls.h"
 #include "shop/shop_tabs.h"
@@ -75,6 +77,19 @@ class TextRecorder : public NullDraw {
     for (const Line& l : texts) out += "[" + l.text + "] ";
     return out;
   }
+};
+
+// A TextRecorder that measures texts with the game's fonts, for checks of where texts end.
+class MeasuringRecorder : public TextRecorder {
+ public:
+  MeasuringRecorder() : m_canvas(SdlCanvas::headless()) {}
+  bool ready() const { return m_canvas != nullptr; }
+  Size text_size(std::string_view utf8, const TextStyle& style) override {
+    return m_canvas ? m_canvas->draw().text_size(utf8, style) : TextRecorder::text_size(utf8, style);
+  }
+
+ private:
+  std::unique_ptr<SdlCanvas> m_canvas;
 };
 
 // The fields (and stage entries) whose values differ between two states, one line each;

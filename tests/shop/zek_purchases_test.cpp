@@ -199,6 +199,58 @@ TEST_F(ZekPurchases, ZekYesClosesOnAnyReleaseButBuysOnlyWhenArmed) {
   EXPECT_EQ(suspended_members<ShopControl>(), 0);
 }
 
+// The tab's cells keep to their columns: the left cells end before the right column's
+// buttons, the boosts before the spell buttons, the right cells inside the panels.
+TEST_F(ZekPurchases, TheCellsStayClearOfTheButtonsAndInsideThePanels) {
+  struct Case {
+    const char* name;
+    std::function<void(GameState&)> set;
+  } cases[] = {
+      {"new game", [](GameState&) {}},
+      {"allies owned, tower built",
+       [](GameState& g) {
+         g.quessa_skin = 3;
+         g.quessa_skin_buy0 = g.quessa_skin_buy3 = 1;
+         g.pelloc_skin = 0;
+         g.tower = 1;
+         g.tower_lv = 25;
+       }},
+      {"late game",
+       [](GameState& g) {
+         g.quessa_skin = 0;
+         g.pelloc_skin = 0;
+         g.tower = 1;
+         g.quessa_atk = 123456;
+         g.pelloc_atk = 1234567;
+         g.tower_atk = 99999;
+         g.heal = g.revive = g.barrier = 999;
+         g.kb_atk_crep = 100;
+       }},
+  };
+  for (const Case& c : cases) {
+    remove_saves();
+    new_game();
+    c.set(gs());
+    shop_at_tab(3);
+    MeasuringRecorder tab;
+    ASSERT_TRUE(tab.ready());
+    world.step(&tab);
+    for (const TextRecorder::Line& l : tab.texts) {
+      if (l.y < 290 || l.y > 1040) continue;  // the header, the balances and the advert row
+      if (l.left() >= 480) {
+        EXPECT_LE(l.right(), 635) << c.name << ": " << l.text;
+      } else if (l.left() >= 200 && l.y < 680) {
+        EXPECT_LE(l.right(), 396) << c.name << ": " << l.text;
+      } else if (l.left() >= 200) {
+        EXPECT_LE(l.right(), 376) << c.name << ": " << l.text;
+      }
+    }
+    EXPECT_TRUE(tab.has(c.name == std::string("new game") ? "after stage10 clear" : "Add damage mire Lv.10"))
+        << c.name;
+    tap(634, 178);
+  }
+}
+
 class Spells : public ShopTest {
  protected:
   double spell_x(int s) { return s < 3 ? 140 : 420; }
