@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -71,6 +72,13 @@ class TextRecorder : public NullDraw {
     for (const Line& l : texts)
       if (l.text == s) return &l;
     return nullptr;
+  }
+  // The text drawn at height y (and at x, when given), so that a short figure is told apart
+  // from the same figure elsewhere.
+  bool has_at(std::string_view s, double y, std::optional<double> x = {}) const {
+    for (const Line& l : texts)
+      if (l.text == s && l.y == y && (!x || l.x == *x)) return true;
+    return false;
   }
   std::string all() const {
     std::string out;

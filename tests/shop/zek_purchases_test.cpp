@@ -26,15 +26,15 @@ TEST_F(ZekPurchases, TheFirstCriticalLevelTakesTheNewGamesFiveZek) {
   EXPECT_EQ(opened_code(), 0);
   TextRecorder offer = frame_texts();
   EXPECT_TRUE(offer.has("Kobbin#Critical Probability#+ 5%")) << offer.all();
-  EXPECT_TRUE(offer.has("5")) << offer.all();
+  EXPECT_TRUE(offer.has_at("5", 640)) << "the price under the offer: " << offer.all();
   yes();
   EXPECT_EQ(gs().zek, 0);
   EXPECT_EQ(gs().cre_lv, 1);
   EXPECT_EQ(gs().kb_atk_crep, 5);
   TextRecorder tab = frame_texts();
-  EXPECT_TRUE(tab.has("lv.1 / 15")) << tab.all();
-  EXPECT_TRUE(tab.has("10")) << "the next price";
-  EXPECT_TRUE(tab.has("5%"));
+  EXPECT_TRUE(tab.has_at("lv.1 / 15", 305, 200)) << tab.all();
+  EXPECT_TRUE(tab.has_at("10", 355, 225)) << "the next price, on the cell's third line: " << tab.all();
+  EXPECT_TRUE(tab.has_at("5%", 380)) << "the chance, on the cell's fourth line";
   EXPECT_EQ(on_disk(SaveFile::Main, "kb_atk_crep"), 5);
   EXPECT_EQ(on_disk(SaveFile::Gold, "zek"), 0);
 }
