@@ -148,6 +148,48 @@ TEST_F(ShopPictureNames, TheGiftBoxesShowTheStageResultsFaces) {
 
 class ShopLayout : public ShopTest {};
 
+// Every balance and price stands beside its currency icon, never under it: on every tab and
+// in the dialogs with a price, early and late in the game.
+TEST_F(ShopLayout, NoCurrencyIconCoversAText) {
+  auto check = [&](const std::string& where) {
+    MeasuringRecorder shown;
+    ASSERT_TRUE(shown.ready());
+    world.step(&shown);
+    for (const TextRecorder::Sprite& icon : shown.sprites) {
+      if (icon.picture != "currency_icon") continue;
+      // The coin's round face: a square a little inside its frame.
+      const double r = icon.width / 2 - 2;
+      const Rect coin{icon.x - r, icon.y - r, icon.x + r, icon.y + r};
+      for (const TextRecorder::Line& l : shown.texts) {
+        const Rect b = l.box();
+        const bool meet = b.x1 < coin.x2 && coin.x1 < b.x2 && b.y1 + 4 < coin.y2 && coin.y1 < b.y2 - 4;
+        EXPECT_FALSE(meet) << where << ": \"" << l.text << "\" at " << l.x << "," << l.y << " and the icon at "
+                           << icon.x << "," << icon.y;
+      }
+    }
+  };
+  for (double kb_lv : {1.0, 99.0}) {
+    new_game();
+    gs().kb_lv = kb_lv;
+    gs().gold = kb_lv == 1 ? 1500 : 987654;
+    gs().zek = kb_lv == 1 ? 5 : 12345;
+    open_shop();
+    for (int k = 1; k <= 5; ++k) {
+      tab(k);
+      check("tab " + std::to_string(k));
+    }
+    tab(2);
+    tap(140, 950);
+    check("elixir dialog");
+    no();
+    tab(3);
+    tap(140, 350);
+    check("Zek dialog");
+    no();
+    tap(634, 178);
+  }
+}
+
 // Touches go to every entity under the point, so two controls whose boxes meet would both
 // answer one tap. An overlay lies on its own tile and is left out.
 TEST_F(ShopLayout, NoTwoControlsOfATabShareATouch) {

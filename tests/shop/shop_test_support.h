@@ -31,7 +31,7 @@ class TextRecorder : public NullDraw {
  public:
   void text(double x, double y, std::string_view utf8, const TextStyle& style) override {
     NullDraw::text(x, y, utf8, style);
-    texts.push_back({std::string(utf8), x, y, style.color, text_size(utf8, style), style.halign});
+    texts.push_back({std::string(utf8), x, y, style.color, text_size(utf8, style), style.halign, style.valign});
   }
   void sprite(const PictureDef& pic, int frame, double x, double y, double xs, double ys, double angle, Color tint,
               double alpha) override {
@@ -44,11 +44,16 @@ class TextRecorder : public NullDraw {
     Color color;
     Size size;
     HAlign halign;
-    // The left and right edges of the line as drawn.
+    VAlign valign;
+    // The edges of the line as drawn.
     double left() const {
       return halign == HAlign::Left ? x : halign == HAlign::Center ? x - size.w / 2 : x - size.w;
     }
     double right() const { return left() + size.w; }
+    double top() const {
+      return valign == VAlign::Top ? y : valign == VAlign::Middle ? y - size.h / 2 : y - size.h;
+    }
+    Rect box() const { return {left(), top(), right(), top() + size.h}; }
   };
   struct Sprite {
     std::string picture;
