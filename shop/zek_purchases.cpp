@@ -194,11 +194,12 @@ constexpr double kLeft = 200, kRight = 500, kLine = 25;
 // the boosts before the spell buttons (left edge 376).
 constexpr double kLeftEnd = 390, kRightEnd = 630, kBoostEnd = 370;
 
-// A cell's lines; line 3 of the first three panels is a Zek price behind the icon.
+// A cell's lines; line 3 of the first three panels is a Zek price behind the icon. The tab's
+// texts are white but for the figures it names in yellow (the current values, the charges).
 void zek_price(Draw& d, double cell_x, double y, const std::string& price) {
   using namespace shop;
   currency_icon(d, Currency::Zek, cell_x + 12, y + 10, 22);
-  text(d, cell_x + 25, y, price, style(FontRole::Small, kYellow, HAlign::Left, VAlign::Top, 19));
+  text(d, cell_x + 25, y, price, style(FontRole::Small, kWhite, HAlign::Left, VAlign::Top, 19));
 }
 
 std::string level_figure(double v, double level) {
@@ -292,14 +293,14 @@ void draw_zek_tab(Draw& d, const GameState& gs) {
     text_fit(d, 200, y0 + kLine, boost.line2, small, kBoostEnd);
     text_fit(d, 200, y0 + 2 * kLine, boost.line3, small, kBoostEnd);
     currency_icon(d, Currency::Zek, 210, 780 + 120.0 * k, 22);
-    text(d, 225, y0 + 3 * kLine, shown(boost.price), yellow);
+    text(d, 225, y0 + 3 * kLine, shown(boost.price), st);
     label_and_value(d, 480, y0, spell.name, name, k == 2 ? 530 : 520,
                     shown(charges[static_cast<std::size_t>(k)]) + " 개",
                     style(FontRole::Small, kYellow, HAlign::Left, VAlign::Top, 20), kRightEnd);
     text_fit(d, 480, y0 + kLine, spell.line2, small, kRightEnd);
     text_fit(d, 480, y0 + 2 * kLine, spell.line3, small, kRightEnd);
     currency_icon(d, Currency::Zek, 490, 780 + 120.0 * k, 22);
-    text(d, 505, y0 + 3 * kLine, shown(spell.price), yellow);
+    text(d, 505, y0 + 3 * kLine, shown(spell.price), st);
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "game/sounds.h"
 #include "shop/shop_tables.h"
+#include "shop/shop_text.h"
 #include "shop/spell_dialog.h"
 #include "shop/zek_dialog.h"
 #include "tests/shop/shop_test_support.h"
@@ -248,6 +249,40 @@ TEST_F(ZekPurchases, TheCellsStayClearOfTheButtonsAndInsideThePanels) {
     EXPECT_TRUE(tab.has(c.name == std::string("new game") ? "after stage10 clear" : "Add damage mire Lv.10"))
         << c.name;
     tap(634, 178);
+  }
+}
+
+// The tab's texts are white but for the current values and the charges, which are yellow.
+TEST_F(ZekPurchases, PricesAreWhiteAndTheCurrentFiguresYellow) {
+  gs().tower = 1;
+  gs().quessa_skin = 0;
+  gs().heal = 7;
+  shop_at_tab(3);
+  TextRecorder tab = frame_texts();
+  struct Case {
+    const char* text;
+    double x, y;
+    Color colour;
+  } cases[] = {
+      {"5", 225, 355, kWhite},            // the critical level's price
+      {"10", 605, 330, kWhite},           // the built tower's upgrade price
+      {"5", 525, 485, kWhite},            // Quessa's upgrade price
+      {"10", 225, 770, kWhite},           // Smite
+      {"1", 505, 770, kWhite},            // Heal
+      {"Current Critical", 200, 380, kWhite},
+      // At their x or just after a label that reaches further (any x, -1, here):
+      {"0%", -1, 380, shop::kYellow},    // the chance now
+      {"5", -1, 510, shop::kYellow},     // Quessa's attack now
+      {"7 개", -1, 695, shop::kYellow},  // Heal's charges
+  };
+  for (const Case& c : cases) {
+    bool found = false;
+    for (const TextRecorder::Line& l : tab.texts)
+      if (l.text == c.text && (c.x < 0 || l.x == c.x) && l.y == c.y) {
+        found = true;
+        EXPECT_EQ(l.color, c.colour) << c.text << " at " << c.x << "," << c.y;
+      }
+    EXPECT_TRUE(found) << c.text << " at " << c.x << "," << c.y << " in " << tab.all();
   }
 }
 
