@@ -429,6 +429,37 @@ TEST_F(StageController_, TheFinalStageRaisesItsLevelOnceAWinBeforeTheResultSaves
   EXPECT_EQ(saved(SaveFile::Stage, stage_key(351)), 14);
 }
 
+TEST_F(StageController_, TheFinalStageSendsItsOneBossAtTheCentreAndEveryMonsterAtItsOwnSpeed) {
+  gs().devil = 3;  // three won runs: this one plays at 330 + 20 x 3
+  open_stage(351);
+  std::optional<double> boss_health;
+  while (frame_of_play() <= 4500 && !result_open()) {
+    play();
+    for (Entity* m : monsters(world)) {
+      if (monster_kind_of(*m) == 53 && !boss_health) boss_health = static_cast<Monster*>(m)->monhp;
+      m->destroy();
+    }
+  }
+  ASSERT_FALSE(result_open());
+  EXPECT_EQ(gs().monlv, 390);
+  EXPECT_EQ(seen().size(), 133u);
+  EXPECT_EQ(frames_of_kind(53), (std::vector<int>{2700}));
+  ASSERT_TRUE(boss_health);
+  EXPECT_DOUBLE_EQ(*boss_health, 1000 * (1 + 390));
+  for (const Seen& s : seen()) {
+    SCOPED_TRACE("Mon" + std::to_string(s.kind) + " on frame " + std::to_string(s.step));
+    EXPECT_EQ(s.direction, 270);
+    EXPECT_NEAR(s.y, 150 + s.speed, 1e-9);
+    // Each at its own kind's walking speed, Mon1 and Mon2 too, whose slots are swapped.
+    EXPECT_EQ(s.speed, monster_speed(s.kind));
+    if (s.kind == 53) {
+      EXPECT_EQ(std::round(s.x), 360);
+    } else {
+      EXPECT_TRUE(on_grid(std::round(s.x))) << s.x;
+    }
+  }
+}
+
 TEST_F(StageController_, AFinalStageLevelPlayCannotReachIsReadAsOneItCan) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   struct Case {
