@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "game/character_looks.h"
 #include "platform/draw.h"
 #include "platform/paint_kit.h"
 #include "platform/picture_book.h"
@@ -199,20 +200,23 @@ void paint_zek_button(Draw& d, int frame) {
     Color plate;
     bool dim;
   };
-  static constexpr Color q{60, 160, 140, 255}, p{200, 120, 50, 255}, t{110, 120, 150, 255}, cr{200, 60, 60, 255};
-  static constexpr std::array<Face, 12> faces = {{
-      {"🎯", "", cr, false},       // 0 critical
-      {"🧚", "✅", q, false},      // 1 Quessa owned
-      {"🧙", "✅", p, false},      // 2 Pelloc owned
-      {"🎯", "", cr, false},       // 3 critical, pressed
-      {"🧚", "💎", q, false},      // 4 buy Quessa
-      {"🧙", "💎", p, false},      // 5 buy Pelloc
-      {"🧚", "⏫", q, false},      // 6 upgrade Quessa
-      {"🧙", "⏫", p, false},      // 7 upgrade Pelloc
-      {"🧚", "🔒", kDisabled, true},  // 8 upgrade Quessa, not owned
-      {"🧙", "🔒", kDisabled, true},  // 9 upgrade Pelloc, not owned
-      {"🏰", "⏫", t, false},      // 10 tower built: upgrade
-      {"🏰", "🔨", t, false},      // 11 tower not built: build
+  // The allies in their classic looks.
+  const CharacterLook& q = character_look(Character::Quessa, 0);
+  const CharacterLook& p = character_look(Character::Pelloc, 0);
+  static constexpr Color t{110, 120, 150, 255}, cr{200, 60, 60, 255};
+  const std::array<Face, 12> faces = {{
+      {"🎯", "", cr, false},                 // 0 critical
+      {q.glyph, "✅", q.plate, false},       // 1 Quessa owned
+      {p.glyph, "✅", p.plate, false},       // 2 Pelloc owned
+      {"🎯", "", cr, false},                 // 3 critical, pressed
+      {q.glyph, "💎", q.plate, false},       // 4 buy Quessa
+      {p.glyph, "💎", p.plate, false},       // 5 buy Pelloc
+      {q.glyph, "⏫", q.plate, false},       // 6 upgrade Quessa
+      {p.glyph, "⏫", p.plate, false},       // 7 upgrade Pelloc
+      {q.glyph, "🔒", kDisabled, true},      // 8 upgrade Quessa, not owned
+      {p.glyph, "🔒", kDisabled, true},      // 9 upgrade Pelloc, not owned
+      {"🏰", "⏫", t, false},                // 10 tower built: upgrade
+      {"🏰", "🔨", t, false},                // 11 tower not built: build
   }};
   const Face& f = faces[static_cast<std::size_t>(frame)];
   icon_button(d, 88, 88, f.plate, frame == 3, f.glyph, 0.56, f.mark);
@@ -359,17 +363,21 @@ void paint_mimbo_swirl(Draw& d, int frame) {
   d.circle(50, 50, 46, {255, 230, 150, 255}, 0.5, true, 2);
 }
 
+// Frames 0 to 9 the hero in skin 0 to 9 with a trophy, 10 the defeated hero in his classic
+// look, 11 the Mimbo.
 void paint_result_face(Draw& d, int frame) {
   if (frame <= 9) {
-    const shop::SkinLook& look = shop::skin_looks(shop::SkinSet::Hero)[static_cast<std::size_t>(frame)];
+    const CharacterLook& look = character_look(Character::Kobbin, frame);
     paint::FigureStyle st;
     st.plate = look.plate;
+    st.tint = look.tint;
     st.mark = "🏆";
     paint::emoji_figure(d, look.glyph, {10, 6, 140, 144}, {}, st);
   } else if (frame == 10) {
     paint::FigureStyle st;
     st.plate = Color{90, 90, 110, 255};
-    paint::emoji_figure(d, "🧝", {10, 6, 140, 144}, {paint::PoseKind::Hurt, 0, 2}, st);
+    paint::emoji_figure(d, character_look(Character::Kobbin, 0).glyph, {10, 6, 140, 144},
+                        {paint::PoseKind::Hurt, 0, 2}, st);
   } else {  // the Mimbo, pleased with its cookie
     paint::FigureStyle st;
     st.plate = Color{170, 100, 220, 255};
@@ -378,8 +386,12 @@ void paint_result_face(Draw& d, int frame) {
   }
 }
 
+// Frames 13 to 20: the raises of Kobbin's, Quessa's, Pelloc's (their classic looks), the
+// tower's, the critical chance's and the three item families' caps.
 void paint_level_cap(Draw& d, int frame) {
-  static constexpr std::array<std::string_view, 8> glyphs = {"🧝", "🧚", "🧙", "🏰", "🎯", "🗡", "🍄", "❤"};
+  const std::array<std::string_view, 8> glyphs = {
+      character_look(Character::Kobbin, 0).glyph, character_look(Character::Quessa, 0).glyph,
+      character_look(Character::Pelloc, 0).glyph, "🏰", "🎯", "🗡", "🍄", "❤"};
   const int i = frame - 13;
   if (i < 0 || i >= 8) return;
   d.circle(52, 56, 48, {255, 120, 40, 255}, 0.25);
