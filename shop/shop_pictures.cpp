@@ -363,21 +363,17 @@ void paint_mimbo_swirl(Draw& d, int frame) {
   d.circle(50, 50, 46, {255, 230, 150, 255}, 0.5, true, 2);
 }
 
-// Frames 0 to 9 the hero in skin 0 to 9 with a trophy, 10 the defeated hero in his classic
-// look, 11 the Mimbo.
 void paint_result_face(Draw& d, int frame) {
   if (frame <= 9) {
-    const CharacterLook& look = character_look(Character::Kobbin, frame);
+    const shop::SkinLook& look = shop::skin_looks(shop::SkinSet::Hero)[static_cast<std::size_t>(frame)];
     paint::FigureStyle st;
     st.plate = look.plate;
-    st.tint = look.tint;
     st.mark = "🏆";
     paint::emoji_figure(d, look.glyph, {10, 6, 140, 144}, {}, st);
   } else if (frame == 10) {
     paint::FigureStyle st;
     st.plate = Color{90, 90, 110, 255};
-    paint::emoji_figure(d, character_look(Character::Kobbin, 0).glyph, {10, 6, 140, 144},
-                        {paint::PoseKind::Hurt, 0, 2}, st);
+    paint::emoji_figure(d, "🧝", {10, 6, 140, 144}, {paint::PoseKind::Hurt, 0, 2}, st);
   } else {  // the Mimbo, pleased with its cookie
     paint::FigureStyle st;
     st.plate = Color{170, 100, 220, 255};
