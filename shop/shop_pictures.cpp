@@ -10,7 +10,6 @@
 #include <functional>
 #include <string>
 
-#include "game/character_looks.h"
 #include "platform/draw.h"
 #include "platform/paint_kit.h"
 #include "platform/picture_book.h"
@@ -382,9 +381,9 @@ void paint_result_face(Draw& d, int frame) {
   }
 }
 
-// Frames 13 to 20: the raises of Kobbin's, Quessa's, Pelloc's (their classic looks), the
-// tower's, the critical chance's and the three item families' caps.
 void paint_level_cap(Draw& d, int frame) {
+  // Frames 13 to 20: Kobbin's, Quessa's and Pelloc's caps (in their classic looks), the
+  // tower's, the critical chance's and the three item families'.
   const std::array<std::string_view, 8> glyphs = {
       character_look(Character::Kobbin, 0).glyph, character_look(Character::Quessa, 0).glyph,
       character_look(Character::Pelloc, 0).glyph, "🏰", "🎯", "🗡", "🍄", "❤"};
