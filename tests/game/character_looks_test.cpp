@@ -105,6 +105,14 @@ PaintRecorder paint(const std::string& picture, int frame) {
   return r;
 }
 
+// The result faces: the shop's own set, or the stage result's that takes its place.
+std::vector<std::string> result_face_pictures() {
+  std::vector<std::string> found;
+  for (const char* name : {"shop_result_faces", "result_faces", "ClearFace"})
+    if (PictureBook::game().find(name)) found.push_back(name);
+  return found;
+}
+
 struct Shown {
   std::string picture;
   std::vector<int> frames;
@@ -116,10 +124,7 @@ std::vector<Shown> pictures_of(Character who, int k) {
   switch (who) {
     case Character::Kobbin: {
       std::vector<Shown> v = {{"kobbin", {2 * k, 2 * k + 1}}, {"skin_kobbin", {k}}, {"shop_kb_skins", {k}}};
-      // The result faces; the stage result may hold a set of its own besides the shop's.
-      for (const char* faces : {"shop_result_faces", "result_faces", "ClearFace"})
-        if (faces == std::string("shop_result_faces") || PictureBook::game().find(faces))
-          v.push_back({faces, {k}, false});
+      for (const std::string& faces : result_face_pictures()) v.push_back({faces, {k}, false});
       return v;
     }
     case Character::Quessa:
@@ -135,6 +140,7 @@ std::vector<Shown> pictures_of(Character who, int k) {
 
 TEST(CharacterLooks, EveryPictureOfASkinPaintsTheTablesFigurePlateMarkAndTint) {
   register_books();
+  ASSERT_FALSE(result_face_pictures().empty());
   for (Character who : kCharacters) {
     std::span<const CharacterLook> looks = character_looks(who);
     for (int k = 0; k < static_cast<int>(looks.size()); ++k) {
@@ -206,13 +212,13 @@ TEST(CharacterLooks, PortraitsButtonsAndTheDefeatFaceShowTheClassicLooks) {
     int frame;
     std::string glyph;
   };
-  const std::vector<Case> cases = {
+  std::vector<Case> cases = {
       {"status_icon", 12, kobbin},     {"status_icon", 1, quessa},      {"status_icon", 2, pelloc},
       {"shop_level_caps", 13, kobbin}, {"shop_level_caps", 14, quessa}, {"shop_level_caps", 15, pelloc},
       {"shop_zek_buttons", 1, quessa}, {"shop_zek_buttons", 4, quessa}, {"shop_zek_buttons", 8, quessa},
       {"shop_zek_buttons", 2, pelloc}, {"shop_zek_buttons", 5, pelloc}, {"shop_zek_buttons", 9, pelloc},
-      {"shop_result_faces", 10, kobbin},
   };
+  for (const std::string& faces : result_face_pictures()) cases.push_back({faces, 10, kobbin});  // the defeat face
   for (const Case& c : cases) {
     PaintRecorder r = paint(c.picture, c.frame);
     EXPECT_EQ(figures_in(r), std::set<std::string>{c.glyph}) << c.picture << " frame " << c.frame;
