@@ -6,27 +6,26 @@
 #include "battle/hpbody.h"
 #include "battle/kobbin.h"
 #include "battle/skicon_r.h"
+#include "battle/ui.h"
 #include "frontend/backspace.h"
 #include "platform/draw.h"
 #include "platform/picture_book.h"
 #include "platform/world.h"
-#include "waves/dragon/dragon_buff.h"
 
 namespace vm {
 
 void place_battle_entities(Placements& p) {
   // The hero brings in the owned allies and the tower inside his creation, so they stand
   // right after him; the attack button brings its ring and the auto-fire toggle, the trap
-  // button the field touch area and the no-charge toggle.
+  // button the field touch area and the no-charge toggle. The display comes after the body
+  // line and creates the pause button, the nexus gauge, both buff tickers and the skill
+  // buttons.
   p.add<Kobbin>(Kobbin::kX, Kobbin::kY);
   p.add<Gun>(Gun::kX, Gun::kY);
   p.add<BulletSys>(BulletSys::kX, BulletSys::kY);
   p.add<SkiconR>(SkiconR::kX, SkiconR::kY);
   p.add<Hpbody>(0, Hpbody::kTop);
-  // The battle display Ui goes here, between the body line and the back-key entity. Until it
-  // stands here (it creates the dragon-buff ticker), the screen places the ticker itself, so
-  // the buffs a hunt grants run down in battle.
-  p.add<waves::DragonBuff>(0, 0);
+  p.add<Ui>(0, 0);
   p.add<Backspace>(0, 0);
 }
 

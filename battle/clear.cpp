@@ -1,13 +1,15 @@
-// The stage result's opening, timers and moves, and its outcome picture.
+// The stage result's opening, timeline and moves, its face and its outcome picture.
 #include "battle/clear.h"
 
-#include <algorithm>
 #include <cmath>
 #include <span>
+#include <string_view>
 
+#include "battle/battle_banner.h"
 #include "battle/clear_buttons.h"
 #include "battle/dialog_backdrop.h"
 #include "battle/result_pictures.h"
+#include "battle/stop_box.h"
 #include "frontend/ad.h"
 #include "frontend/backspace.h"
 #include "frontend/scene.h"
@@ -17,30 +19,20 @@
 #include "platform/world.h"
 #include "shop/point_menu.h"
 #include "shop/reward_ads.h"
+#include "state/achievements.h"
 #include "state/game_access.h"
 #include "state/services_achievement_platform.h"
 
 namespace vm {
+
 namespace {
 
-constexpr int kOpeningToPicture = 45;
-constexpr int kPictureToStory = 30;
-constexpr int kStoryToMove = 270;
-constexpr int kPictureToRetry = 300;
+constexpr int kPictureToStory = Clear::kStoryAt - Clear::kPictureAt;   // 30
+constexpr int kStoryToMove = Clear::kMoveAt - Clear::kStoryAt;         // 270
+constexpr int kPictureToRetry = Clear::kMoveAt - Clear::kPictureAt;    // 300
 constexpr Color kStillFallback = {20, 35, 38, 255};
 
 bool in_hunt(const GameState& gs) { return gs.dragon_stage == 1; }
-
-// One line of the worn skin's set for the situation, each equally likely.
-void play_voice(World& world, snd::HeroVoice situation) {
-  const GameState& gs = game_state(world);
-  int skin = std::isfinite(gs.kbn_skin) ? static_cast<int>(std::clamp(gs.kbn_skin, -1.0, 100.0)) : 0;
-  std::span<const std::string_view> lines = snd::hero_voice(skin, situation);
-  if (!lines.empty()) play_sound(world, random(world).choose(lines));
-}
-
-// The shop's Zek advert button, when it is live, holds the timed move back.
-bool reward_advert_live(const World& world) { return world.exists<RewardAd>(); }
 
 bool stage_cleared(const GameState& gs, int stage) {
   return stage >= 1 && stage <= kStageCount && gs.stg[static_cast<std::size_t>(stage)] >= 1;
@@ -51,33 +43,22 @@ void refuse(World& world) {
   play_sound(world, snd::kRefusal);
 }
 
-// 75 frames into a campaign result: a won tenth stage hands over to its chapter's story page
-// (with the interstitial), the won final stage to the ending; the first win of stage 5 posts
-// its milestone. The story page suspends the result for good.
-void story_step(World& world) {
-  GameState& gs = game_state(world);
-  const double s = gs.stage_name;
-  if (!std::isfinite(s)) return;
-  if (s >= 351) {
-    if (stage_cleared(gs, 351)) world.create<Scene>(360, 680)->page = 40;
-    return;
-  }
-  if (s < 1 || s != std::floor(s)) return;
-  const int stage = static_cast<int>(s);
-  if (stage % 10 == 0 && stage_cleared(gs, stage)) {
-    world.create<Ad>(360, 560);
-    world.create<Scene>(360, 680)->page = 3 + stage / 10;
-  }
-  const double progress = gs.stg[5];
-  if (stage == 5 && progress >= 1 && progress <= 15 && world.has_services()) {
-    Services& services = world.services();
-    if (!services.game_services().signed_in()) services.game_services().sign_in();
-    ServicesAchievementPlatform platform(services);
-    post_milestone(gs, platform, 5);
-  }
+void play_one(World& w, std::span<const std::string_view> lines) {
+  if (!lines.empty()) play_sound(w, random(w).choose(lines));
+}
+
+// The stage-5 milestone, asked for a sign-in first when the player is not signed in.
+void post_stage5_milestone(World& w) {
+  if (!w.has_services()) return;
+  Services& s = w.services();
+  if (!s.game_services().signed_in()) s.game_services().sign_in();
+  ServicesAchievementPlatform platform(s);
+  achievement(game_state(w), platform, 5, platform.setting(milestone_setting(5)), 100);
 }
 
 }  // namespace
+
+bool reward_advert_live(const World& world) { return world.exists<RewardAd>(); }
 
 void battle_reset(GameState& gs) {
   gs.slow = 0;
@@ -90,7 +71,7 @@ void battle_reset(GameState& gs) {
 
 bool next_stage_rule(World& world) {
   GameState& gs = game_state(world);
-  double s = gs.stage_name;
+  const double s = gs.stage_name;
   if (!std::isfinite(s) || s < 1) return false;
   if (s >= 351) {
     play_sound(world, snd::kCancel);
@@ -114,54 +95,93 @@ bool next_stage_rule(World& world) {
 }
 
 void Clear::on_create() {
-  GameState& gs = game_state(*this);
+  const GameState& gs = game_state(*this);
   x = 360;
   y = 560;
   picture = &PictureBook::game().get(kResultBoardPicture);
+  anim_speed = 0;
   m_still = world().capture_still();
   world().suspend_all_except({this});
   pause = 1;
   world().resume_kind<Backspace>();
+  const int skin = static_cast<int>(gs.kbn_skin);
   if (gs.clear == 1) {
-    play_voice(world(), snd::HeroVoice::Victory);
-    set_timer(kVictoryTimer, kOpeningToPicture);
+    ClearFace* face = world().create<ClearFace>(360, 1250);
+    face->frame = skin >= 0 && skin <= 9 ? skin : 0;
+    play_one(world(), snd::hero_voice(skin, snd::HeroVoice::Victory));
+    set_timer(kVictoryTimer, kPictureAt);
   } else if (gs.clear == 2) {
-    play_voice(world(), snd::HeroVoice::Defeat);
-    set_timer(kDefeatTimer, kOpeningToPicture);
+    ClearFace* face = world().create<ClearFace>(360, 1250);
+    face->frame = kDefeatedFace;
+    play_one(world(), snd::hero_voice(skin, snd::HeroVoice::Defeat));
+    set_timer(kDefeatTimer, kPictureAt);
   }
   save_gold(world());
   save0(world());
   save_stage(world());
   save_mate(world());
+  // The result opens inside its creator's update, which goes on after this handler: a stage
+  // controller adds its last progress step there and, when that step is the stage's first
+  // clear, pays the first-clear reward too. The files are written once more at the start of
+  // the next frame, when nothing of the battle can run any more, so the progress and the
+  // reward land in one save; the stage file goes first, so no reward is ever on disk for a
+  // stage the stage file calls uncleared.
+  set_timer(kSaveTimer, 1);
+}
+
+void Clear::show_outcome(int picture_frame) {
+  ClearImg* img = world().create<ClearImg>(360, 450);
+  img->frame = picture_frame;
+}
+
+void Clear::story_step() {
+  GameState& gs = game_state(*this);
+  if (!in_hunt(gs)) {
+    const double s = gs.stage_name;
+    const int stage = std::isfinite(s) ? static_cast<int>(s) : 0;
+    if (stage == s && stage >= 10 && stage <= 350 && stage % 10 == 0 && stage_cleared(gs, stage)) {
+      world().create<Ad>(360, 560);
+      Scene* scene = world().create<Scene>(360, 680);
+      scene->page = 3 + stage / 10;
+    } else if (s >= 351 && stage_cleared(gs, 351)) {
+      Scene* scene = world().create<Scene>(360, 680);
+      scene->page = 40;
+    } else if (s == 5 && gs.stg[5] >= 1 && gs.stg[5] <= 15) {
+      post_stage5_milestone(world());
+    }
+  }
+  battle_reset(gs);
+  set_timer(kMoveTimer, kStoryToMove);
 }
 
 void Clear::on_timer(int n) {
   GameState& gs = game_state(*this);
   switch (n) {
-    case kVictoryTimer: {
-      ClearImg* img = world().create<ClearImg>(360, 450);
-      img->frame = 0;
+    case kSaveTimer:
+      save_stage(world());
+      save_gold(world());
+      save0(world());
+      save_mate(world());
+      break;
+    case kVictoryTimer:
+      show_outcome(0);
       play_sound(world(), random(world()).choose(std::span<const std::string_view>(snd::kVictoryJingles)));
       set_timer(kStoryTimer, kPictureToStory);
       break;
-    }
-    case kDefeatTimer: {
-      ClearImg* img = world().create<ClearImg>(360, 450);
-      img->frame = 1;
+    case kDefeatTimer:
+      show_outcome(1);
       play_sound(world(), snd::kDefeatJingle);
       set_timer(kRetryTimer, kPictureToRetry);
       break;
-    }
     case kStoryTimer:
-      if (!in_hunt(gs)) story_step(world());
-      battle_reset(gs);
-      set_timer(kMoveTimer, kStoryToMove);
+      story_step();
       break;
     case kMoveTimer:
+      // A move held back by the shop's advert button is not tried again.
       if (!reward_advert_live(world())) {
         if (!in_hunt(gs)) {
           gs.slow = 0;
-          if (world().has_services()) world().services().adverts().remove_banner();
+          remove_battle_banner(world());
           next_stage_rule(world());
         }
         battle_reset(gs);
@@ -187,10 +207,26 @@ void Clear::on_draw(Draw& draw) {
 
 void Clear::on_destroy() { m_still.reset(); }
 
+void ClearFace::on_create() {
+  picture = &PictureBook::game().get(kResultFacesPicture);
+  anim_speed = 0;
+  up = 0;
+}
+
+void ClearFace::on_update() {
+  if (up != 0) return;
+  y -= 50;
+  if (y <= kStopY) {
+    y = kStopY;
+    up = 1;
+  }
+}
+
 void ClearImg::on_create() {
   picture = &PictureBook::game().get(kResultWordsPicture);
   anim_speed = 0;
   step = 0;
+  remove_every(world(), ClearFace::info());
 }
 
 void ClearImg::on_update() {
@@ -198,7 +234,7 @@ void ClearImg::on_update() {
   if (step != kButtonsAt) return;
   world().create<PointMenu>(360, 750);
   world().create<ClearBtnMenu>(250, 655);
-  if (game_state(*this).dragon_stage != 1) {
+  if (!in_hunt(game_state(*this))) {
     world().create<ClearBtnRe>(360, 655);
     world().create<ClearBtnNext>(470, 655);
   }

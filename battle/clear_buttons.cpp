@@ -1,8 +1,11 @@
-// The result's buttons.
+// The result buttons and the quit button.
 #include "battle/clear_buttons.h"
 
+#include "battle/battle_banner.h"
 #include "battle/clear.h"
+#include "battle/pause_pictures.h"
 #include "battle/result_pictures.h"
+#include "frontend/quit_dialog.h"
 #include "frontend/select/progress_page.h"
 #include "game/screens.h"
 #include "game/sounds.h"
@@ -11,13 +14,6 @@
 #include "state/game_access.h"
 
 namespace vm {
-namespace {
-
-void remove_banner(World& w) {
-  if (w.has_services()) w.services().adverts().remove_banner();
-}
-
-}  // namespace
 
 void ClearButton::look(int normal, int pressed) {
   picture = &PictureBook::game().get(kResultButtonsPicture);
@@ -34,7 +30,7 @@ void ClearBtnMenu::pressed() { play_sound(world(), snd::kCancel); }
 
 void ClearBtnMenu::act() {
   GameState& gs = game_state(*this);
-  remove_banner(world());
+  remove_battle_banner(world());
   battle_reset(gs);
   gs.stage_name = 0;
   if (gs.dragon_stage == 1) world().open_screen(kSelectDragonScreen);
@@ -50,8 +46,21 @@ void ClearBtnNext::act() {
   GameState& gs = game_state(*this);
   if (!next_stage_rule(world())) return;
   gs.slow = 0;
-  remove_banner(world());
+  remove_battle_banner(world());
   battle_reset(gs);
 }
+
+void GameendBtn::on_create() {
+  picture = &PictureBook::game().get(kQuitButtonPicture);
+  pressed_face = 1;
+  set_face(0);
+}
+
+void GameendBtn::on_release(double px, double py) {
+  GuardedButton::on_release(px, py);
+  save0(world());
+}
+
+void GameendBtn::act() { world().create<Gameend>(kQuitDialogX, kQuitDialogY); }
 
 }  // namespace vm

@@ -1,6 +1,8 @@
-// The result's buttons: menu (to the select page of the player's progress, or back to the
-// hunt's select screen after a hunt), retry and next (campaign stages only). Each follows the
-// press-and-release rule and writes the currency file on every release over it, armed or not.
+// The result buttons, shared by the stage result and the pause panel: menu (to the select
+// page of the player's progress, or back to the hunt's select screen after a hunt), retry and
+// next stage (campaign stages only), each writing the currency file on every release over it,
+// armed or not; and the pause panel's quit button GameendBtn, which opens the quit dialog
+// and writes the main file on every release over it.
 #pragma once
 
 #include "battle/guarded_button.h"
@@ -43,6 +45,18 @@ class ClearBtnNext final : public Kind<ClearBtnNext, ClearButton> {
  public:
   static constexpr std::string_view kName = "ClearBtnNext";
   void on_create() override { look(2, 5); }
+
+ protected:
+  void act() override;
+};
+
+class GameendBtn final : public Kind<GameendBtn, GuardedButton> {
+ public:
+  static constexpr std::string_view kName = "GameendBtn";
+  static constexpr int kDepth = depth::kPanelControl;
+
+  void on_create() override;
+  void on_release(double x, double y) override;
 
  protected:
   void act() override;

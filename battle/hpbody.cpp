@@ -1,6 +1,8 @@
 // The body line: its place and the hero's life, death and revive (see hpbody.h).
 #include "battle/hpbody.h"
 
+#include "battle/clear.h"
+
 #include "battle/bullet_sys.h"
 #include "battle/hero_voice.h"
 #include "battle/kobbin.h"
@@ -50,9 +52,10 @@ void Hpbody::on_update() {
     if (kb_live_step == 0) revive();
   } else {
     if (kb_live_step == 0) {
-      // The hunt is lost. The stage result that follows suspends the battle, the body
-      // line with it, so this is reached once.
+      // The hunt is lost: the body line opens the result itself. The result suspends the
+      // battle, the body line with it, so this is reached once.
       gs.clear = 2;
+      world().create<Clear>(0, 0);
     }
     if (kb_live_step == -1) revive();
   }

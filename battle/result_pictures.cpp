@@ -1,77 +1,108 @@
-// Painters of the stage result's pictures.
+// The stage result's pictures (see result_pictures.h).
 #include "battle/result_pictures.h"
+
+#include <array>
+#include <functional>
+#include <string_view>
+#include <utility>
 
 #include "platform/paint_kit.h"
 #include "platform/picture_book.h"
 
 namespace vm {
 
+namespace {
+
+constexpr Color kBoardFill = {20, 35, 38, 255};
+constexpr Color kRim = {214, 178, 96, 255};
+
+PictureDef centred(const char* name, int w, int h, int frames, std::function<void(Draw&, int)> paint) {
+  PictureDef p;
+  p.name = name;
+  p.width = w;
+  p.height = h;
+  p.frames = frames;
+  p.origin_x = w / 2.0;
+  p.origin_y = h / 2.0;
+  p.box = {0, 0, static_cast<double>(w), static_cast<double>(h)};
+  p.paint = std::move(paint);
+  return p;
+}
+
+void paint_board(Draw& d) {
+  d.round_rect({8, 14, 518, 458}, 26, kBlack, 0.35);
+  paint::panel(d, {2, 2, 512, 450}, kBoardFill);
+  d.round_rect({10, 10, 504, 442}, 20, kRim, 0.85, true);
+  d.gradient_rect({20, 20, 494, 190}, {52, 88, 96, 255}, kBoardFill, 0.8);
+  d.round_rect({40, 270, 474, 380}, 18, kBlack, 0.25);  // the well under the buttons
+}
+
+void paint_words(Draw& d, int f) {
+  TextStyle st;
+  st.font = FontRole::Title;
+  st.size = 92;
+  st.halign = HAlign::Center;
+  st.valign = VAlign::Middle;
+  if (f == 0) {
+    st.color = {255, 236, 120, 255};
+    st.gradient_to = Color{230, 140, 30, 255};
+    st.outline_color = {90, 40, 0, 255};
+    d.glyph("🏆", 40, 66, 60);
+    d.glyph("🏆", 400, 66, 60);
+    d.text(220, 64, "VICTORY", st);
+  } else {
+    st.color = {200, 210, 220, 255};
+    st.gradient_to = Color{110, 40, 50, 255};
+    st.outline_color = {20, 10, 20, 255};
+    d.glyph("💀", 40, 66, 56);
+    d.glyph("💀", 400, 66, 56);
+    d.text(220, 64, "DEFEAT", st);
+  }
+}
+
+void paint_face(Draw& d, int f) {
+  if (f == 11) {
+    const Rect box{16, 16, 144, 150};
+    d.circle(80, 84, 64, {230, 170, 60, 255}, 0.6);
+    paint::emoji_figure(d, "🐹", box);
+    return;
+  }
+  // The hero of the battle in the worn skin (its rest frame), larger.
+  const PictureDef& hero = PictureBook::game().get("kobbin");
+  if (f == kDefeatedFace) {
+    d.circle(80, 84, 64, {80, 80, 90, 255}, 0.7);
+    d.sprite(hero, 0, 80, 84, 1.35, 1.35, 12, {150, 150, 165, 255});
+    d.glyph("💫", 118, 36, 40);
+    return;
+  }
+  d.circle(80, 84, 64, kRim, 0.5);
+  d.sprite(hero, 2 * f, 80, 84, 1.35, 1.35);
+  d.circle(80, 84, 64, kRim, 1, true, 4);
+}
+
+void paint_button(Draw& d, int f) {
+  static constexpr std::array<std::string_view, 3> kIcons{"🗺️", "🔄", "⏭️"};
+  static constexpr std::array<Color, 3> kColours{{{70, 120, 190, 255}, {200, 140, 50, 255}, {60, 150, 90, 255}}};
+  const std::size_t i = static_cast<std::size_t>(f) % 3;
+  paint::button_plate(d, {3, 3, 97, 97}, kColours[i], f >= 3, {}, kIcons[i]);
+}
+
+}  // namespace
+
 void add_result_pictures(PictureBook& book) {
-  {
-    // The board under the outcome: 600 x 400, centred on its place (360, 560).
-    PictureDef p;
-    p.name = kResultBoardPicture;
-    p.width = 600;
-    p.height = 400;
-    p.origin_x = 300;
-    p.origin_y = 200;
-    p.box = {0, 0, 600, 400};
-    p.paint = [](Draw& d, int) {
-      d.round_rect({6, 10, 600, 400}, 26, {0, 0, 0, 255}, 0.35);  // drop shadow
-      paint::panel(d, {0, 0, 594, 392}, {16, 27, 28, 240});
-      d.round_rect({14, 14, 580, 120}, 18, {28, 52, 56, 255});
-    };
-    book.add(std::move(p));
-  }
-  {
-    PictureDef p;
-    p.name = kResultWordsPicture;
-    p.frames = 2;
-    p.width = 520;
-    p.height = 150;
-    p.origin_x = 260;
-    p.origin_y = 75;
-    p.box = {0, 0, 520, 150};
-    p.paint = [](Draw& d, int frame) {
-      const bool won = frame == 0;
-      TextStyle st = paint::label_style(FontRole::Title, won ? Color{255, 220, 60, 255} : Color{200, 70, 60, 255});
-      st.gradient_to = won ? Color{255, 140, 0, 255} : Color{110, 20, 20, 255};
-      st.size = 88;
-      d.glyph(won ? "🏆" : "💀", 52, 75, 84);
-      d.glyph(won ? "🏆" : "💀", 468, 75, 84);
-      d.text(260, 75, won ? "VICTORY" : "DEFEAT", st);
-    };
-    book.add(std::move(p));
-  }
-  {
-    PictureDef p;
-    p.name = kResultButtonsPicture;
-    p.frames = 6;
-    p.width = 100;
-    p.height = 100;
-    p.origin_x = 50;
-    p.origin_y = 50;
-    p.box = {4, 4, 96, 96};
-    p.paint = [](Draw& d, int frame) {
-      static constexpr const char* kIcons[] = {"🏠", "🔄", "▶️"};
-      static constexpr Color kColours[] = {{70, 130, 180, 255}, {210, 140, 40, 255}, {60, 170, 90, 255}};
-      int which = frame % 3;
-      paint::button_plate(d, {4, 4, 96, 96}, kColours[which], frame >= 3, {}, kIcons[which]);
-    };
-    book.add(std::move(p));
-  }
-  {
-    PictureDef p;
-    p.name = kRewardIconsPicture;
-    p.frames = 2;
-    p.width = 48;
-    p.height = 48;
-    p.origin_x = 24;
-    p.origin_y = 24;
-    p.box = {0, 0, 48, 48};
-    p.paint = [](Draw& d, int frame) { d.glyph(frame == 0 ? "🪙" : "💎", 24, 24, 44); };
-    book.add(std::move(p));
-  }
+  book.add(centred(kResultBoardPicture, 520, 460, 1, [](Draw& d, int) { paint_board(d); }));
+  book.add(centred(kResultWordsPicture, 440, 130, 2, paint_words));
+  book.add(centred(kResultFacesPicture, 160, 160, 12, paint_face));
+  book.add(centred(kResultButtonsPicture, 100, 100, 6, paint_button));
+  PictureDef icons;
+  icons.name = kRewardIconsPicture;
+  icons.frames = 2;
+  icons.width = icons.height = 48;
+  icons.origin_x = 0;
+  icons.origin_y = 8;  // so the icon stands level with the amount drawn 10 px above it
+  icons.box = {0, 0, 48, 48};
+  icons.paint = [](Draw& d, int f) { d.glyph(f == 0 ? "🪙" : "💎", 24, 24, 42); };
+  book.add(std::move(icons));
 }
 
 }  // namespace vm

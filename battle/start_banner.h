@@ -1,7 +1,10 @@
 // Start: the banner that opens every battle. The stage or hunt controller creates it; it
 // places itself at (360, 300), draws "STAGE " and the stage number (or "DRAGON HUNT" in a
-// hunt) centred at (360, 250) in the large font, and removes itself after 45 frames.
+// hunt) centred at (360, 250) in the large font, shaded from red at the top left and yellow
+// at the top right to black along the bottom, and removes itself after 45 frames.
 #pragma once
+
+#include <string>
 
 #include "game/depth.h"
 #include "platform/entity.h"

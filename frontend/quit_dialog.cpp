@@ -49,7 +49,9 @@ void close_quit_dialog(World& w) {
   if (const Gameend* box = w.first<Gameend>()) close.suspended_before = box->suspended_before();
   // Resume first: a suspended entity cannot be reached for removal.
   w.resume_all();
-  if (is_chapter_battle_screen(w.screen())) close_over_battle(w, close);
+  // A pause panel or a stage result stands only on a battle screen, the hunt's included;
+  // what stands decides what the close puts back.
+  close_over_battle(w, close);
   for (Entity* e : w.members(Gameend::info())) e->destroy();
   for (Entity* e : w.members(GameYes::info())) e->destroy();
   for (Entity* e : w.members(GameNo::info())) e->destroy();

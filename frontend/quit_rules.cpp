@@ -2,6 +2,7 @@
 // the battle own; each kind is added here as it arrives (see the notes on each function).
 #include "frontend/quit_rules.h"
 
+#include "battle/quit_dialog_return.h"
 #include "game/screens.h"
 #include "platform/world.h"
 #include "shop/shop_cover.h"
@@ -21,11 +22,10 @@ bool back_key_held(World& w) {
   return shop_holds_back_key(w);
 }
 
-void close_over_battle(World& /*w*/, const QuitClose& /*close*/) {
-  // Removes every member of Exit2, PointMenu, ClearBtnMenu, ClearBtnRe, ClearBtnNext,
-  // StopBox, Sound, Bgm, GameendBtn and Save, and sets StopBtn's `pause` to 0. Over a stage
-  // result the result is to come back as it was: `close.suspended_before` holds what the
-  // result had frozen. None of those kinds is in the game yet.
+void close_over_battle(World& w, const QuitClose& close) {
+  // The battle puts its layers back: the pause panel closes, a stage result stands as it
+  // was with the finished battle frozen behind it; elsewhere nothing more happens.
+  return_from_quit_dialog(w, close.suspended_before);
 }
 
 }  // namespace vm

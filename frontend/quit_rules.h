@@ -26,8 +26,8 @@ bool is_chapter_battle_screen(std::string_view screen);
 // nothing then.
 bool back_key_held(World& w);
 
-// Runs when the dialog closes on a chapter battle screen, after every suspended entity has
-// been resumed and before the dialog's own entities go.
+// Runs whenever the dialog closes, after every suspended entity has been resumed and before
+// the dialog's own entities go; it acts only where a pause panel or a stage result stands.
 void close_over_battle(World& w, const QuitClose& close);
 
 }  // namespace vm

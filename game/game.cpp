@@ -1,8 +1,12 @@
 #include "game/game.h"
 
 #include "battle/battle_field_pictures.h"
+#include "battle/battle_fixture_screens.h"
+#include "battle/dialog_pictures.h"
+#include "battle/display_pictures.h"
 #include "battle/hero_pictures.h"
 #include "battle/monster_pictures.h"
+#include "battle/pause_pictures.h"
 #include "battle/result_pictures.h"
 #include "frontend/front_pictures.h"
 #include "frontend/quit_pictures.h"
@@ -42,6 +46,9 @@ void register_books() {
   add_skill_pictures(PictureBook::game());
   add_battle_field_pictures(PictureBook::game());
   add_result_pictures(PictureBook::game());
+  add_display_pictures(PictureBook::game());
+  add_dialog_pictures(PictureBook::game());
+  add_pause_pictures(PictureBook::game());
   waves::add_stage_pictures(PictureBook::game());
   add_front_pictures(PictureBook::game());
   add_story_pictures(PictureBook::game());
@@ -64,6 +71,7 @@ GameHooks game_hooks() {
     add_shop_fixture_screens(world);
     add_hero_fixture_screen(world);
     waves::add_stage_fixture_screens(world);
+    add_battle_fixture_screens(world);
     world.open_screen(first.empty() ? std::string(kLegalScreen) : first);
   };
   h.dump_state = [](World& world) { return dump(game_state(world)); };

@@ -201,12 +201,7 @@ void add_hero_fixture_screen(World& world) {
   s.name = std::string(kHeroFixtureScreen);
   s.layout = [](Placements& p) {
     p.add<HeroFixtureSetup>(0, 0);
-    place_battle_entities(p);
-    // The skill buttons, which the battle display creates on a real battle screen.
-    p.add<MaterialBeam>(MaterialBeam::kX, SkillButton::kY);
-    p.add<MaterialStorm>(MaterialStorm::kX, SkillButton::kY);
-    p.add<MaterialMove>(MaterialMove::kX, SkillButton::kY);
-    p.add<MaterialQuorl>(MaterialQuorl::kX, SkillButton::kY);
+    place_battle_entities(p);  // the battle display among them brings the skill buttons
     p.add<HeroFixtureSpawner>(0, 0);
     p.add<HeroFixtureStatus>(0, 0);
   };

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/sound_book.h"
 #include "state/message.h"
 #include "state/messages.h"
 
@@ -32,6 +33,11 @@ void show_message(World& w, int number) {
 
 void play_sound(World& w, std::string_view name, bool loop) {
   if (!w.has_services()) return;
+  // The sound switch silences effects only; tunes follow the music switch alone.
+  if (game_state(w).sound == 0) {
+    const SoundDef* def = SoundBook::game().find(name);
+    if (!def || !def->music) return;
+  }
   w.services().audio().play(name, loop);
 }
 

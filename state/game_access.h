@@ -30,7 +30,8 @@ void show_message(World& w, int number);
 
 // The game's one random source.
 inline Random& random(World& w) { return w.services().random(); }
-// Plays a sound of the sound book (the sound switch mutes through the master volume).
+// Plays a sound of the sound book. While the sound switch `sound` is 0 only the book's
+// music entries play; every effect is left silent.
 void play_sound(World& w, std::string_view name, bool loop = false);
 
 }  // namespace vm

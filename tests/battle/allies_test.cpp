@@ -219,6 +219,7 @@ TEST_F(Allies, PellocThrowsIntoAnEmptyFieldAndTheBlastShowsOverTheMiddle) {
 TEST_F(Allies, EachShotOrBlastDealsItsDamage) {
   gs().quessa_atk = 7;
   gs().item_pos2 = 0.25;
+  gs().item_pos2_time = 100;  // a running elixir: the buff ticker clears one without time
   gs().pelloc_atk = 10;
   gs().item_pos3 = 0;
   gs().dragon_cloud = 0.25;

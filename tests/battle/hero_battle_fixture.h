@@ -1,5 +1,5 @@
 // A battle for the hero-side tests: the battlefield of the monster tests, on which a battle
-// screen with the hero side's placements (and the four skill buttons that the battle display
+// screen with the battle's placements (the display among them, with the four skill buttons it
 // brings) opens in the input phase of a frame, as a stage button's release opens it. That
 // frame is the battle's frame 0: its entities are created and updated in it, and a timer
 // armed at their creation for n frames fires on battle frame n.
@@ -36,13 +36,7 @@ class HeroBattleFixture : public BattlefieldFixture {
   HeroBattleFixture() {
     ScreenDef s;
     s.name = kBattle;
-    s.layout = [](Placements& p) {
-      place_battle_entities(p);
-      p.add<MaterialBeam>(MaterialBeam::kX, SkillButton::kY);
-      p.add<MaterialStorm>(MaterialStorm::kX, SkillButton::kY);
-      p.add<MaterialMove>(MaterialMove::kX, SkillButton::kY);
-      p.add<MaterialQuorl>(MaterialQuorl::kX, SkillButton::kY);
-    };
+    s.layout = [](Placements& p) { place_battle_entities(p); };  // the display brings the skill buttons
     world.add_screen(std::move(s));
   }
 

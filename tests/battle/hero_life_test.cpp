@@ -1,6 +1,7 @@
 // The hero's life on the body line: falling at 0 health, the down state with its locks,
 // the revive countdown and the Revive spell's countdown values, the hunt's defeat, the
 // low-health overlay and the level-up mark.
+#include "battle/clear.h"
 #include "battle/lveff.h"
 #include "battle/warrior_parent.h"
 #include "game/sounds.h"
@@ -129,9 +130,14 @@ TEST_F(HeroLife, TheCountdownValuesOfTheReviveSpell) {
     step_to(100);
     gs().kb_hp = 0;
     step(3);
-    body().kb_live_step = c.countdown;
+    Hpbody* line = &body();
+    const Handle handle = line->handle();
+    line->kb_live_step = c.countdown;
     step();
-    EXPECT_EQ(body().kb_live, c.revived ? 1 : 0);
+    // A defeat opens the result, which suspends the body line: reach it through its handle.
+    line = static_cast<Hpbody*>(world.peek(handle));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->kb_live, c.revived ? 1 : 0);
     EXPECT_EQ(gs().clear, c.revived ? 0 : 2);
     EXPECT_EQ(gs().kb_hp, c.revived ? gs().kb_hpmax : 0);
   }
@@ -152,12 +158,20 @@ TEST_F(HeroLife, InAHuntTheControlsWorkWhileHeIsDownAndTheCountdownEndsInDefeat)
   step_to(249);
   EXPECT_EQ(gs().clear, 0);
   EXPECT_EQ(body().kb_live_step, 1);
+  EXPECT_EQ(world.count<Clear>(), 0);
+  const Handle line = body().handle();
   step();  // the 150th down update
   EXPECT_EQ(gs().clear, 2);
-  EXPECT_EQ(body().kb_live_step, 0);
+  // The body line opens the defeat itself, once; the result freezes the battle, the body
+  // line with it, whose countdown stays at 0.
+  EXPECT_EQ(world.count<Clear>(), 1);
   step(10);
-  EXPECT_EQ(body().kb_live_step, 0);  // it never runs below 0 by itself
-  EXPECT_EQ(body().kb_live, 0);
+  EXPECT_EQ(world.count<Clear>(), 1);
+  auto* body_line = static_cast<Hpbody*>(world.peek(line));
+  ASSERT_NE(body_line, nullptr);
+  EXPECT_TRUE(body_line->suspended());
+  EXPECT_EQ(body_line->kb_live_step, 0);
+  EXPECT_EQ(body_line->kb_live, 0);
   gs().dragon_stage = 0;
 }
 

@@ -1,0 +1,76 @@
+// The pause panel's pictures (see pause_pictures.h).
+#include "battle/pause_pictures.h"
+
+#include <array>
+#include <functional>
+#include <string_view>
+#include <utility>
+
+#include "platform/paint_kit.h"
+#include "platform/picture_book.h"
+
+namespace vm {
+
+namespace {
+
+constexpr Color kBoardFill = {20, 35, 38, 255};
+constexpr Color kRim = {214, 178, 96, 255};
+
+PictureDef centred(const char* name, int w, int h, int frames, std::function<void(Draw&, int)> paint) {
+  PictureDef p;
+  p.name = name;
+  p.width = w;
+  p.height = h;
+  p.frames = frames;
+  p.origin_x = w / 2.0;
+  p.origin_y = h / 2.0;
+  p.box = {0, 0, static_cast<double>(w), static_cast<double>(h)};
+  p.paint = std::move(paint);
+  return p;
+}
+
+void paint_board(Draw& d) {
+  d.round_rect({8, 12, 458, 498}, 24, kBlack, 0.35);
+  paint::panel(d, {2, 2, 452, 490}, kBoardFill);
+  d.round_rect({10, 10, 444, 482}, 18, kRim, 0.85, true);
+  d.round_rect({24, 70, 430, 72}, 1, kRim, 0.5);
+  paint::label(d, 40, 42, "PAUSE", FontRole::Headline, {255, 236, 170, 255}, HAlign::Left);
+  // Wells under the three rows of controls.
+  d.round_rect({40, 76, 416, 164}, 16, kBlack, 0.25);
+  d.round_rect({40, 186, 416, 274}, 16, kBlack, 0.25);
+  d.round_rect({40, 300, 416, 390}, 16, kBlack, 0.25);
+}
+
+void paint_switch(Draw& d, int f) {
+  struct Look {
+    Color colour;
+    std::string_view icon;
+    bool off;
+  };
+  static constexpr std::array<Look, 6> kLooks{{
+      {{90, 96, 100, 255}, "🔇", true},
+      {{56, 150, 110, 255}, "🔊", false},
+      {{90, 96, 100, 255}, "🎵", true},
+      {{70, 120, 190, 255}, "🎵", false},
+      {{200, 150, 60, 255}, "💾", false},
+      {{150, 90, 190, 255}, "📂", false},
+  }};
+  const Look& look = kLooks[static_cast<std::size_t>(f) % kLooks.size()];
+  paint::button_plate(d, {3, 3, 87, 87}, look.colour, false, {}, look.icon);
+  if (look.off) d.line(18, 72, 72, 18, {220, 50, 50, 255}, 6, 0.9);
+}
+
+}  // namespace
+
+void add_pause_pictures(PictureBook& book) {
+  book.add(centred(kPauseBoardPicture, 460, 500, 1, [](Draw& d, int) { paint_board(d); }));
+  book.add(centred(kPauseClosePicture, 64, 64, 2, [](Draw& d, int f) {
+    paint::button_plate(d, {3, 3, 61, 61}, {180, 60, 56, 255}, f == 1, {}, "✖️");
+  }));
+  book.add(centred(kPauseSwitchesPicture, 90, 90, 6, paint_switch));
+  book.add(centred(kQuitButtonPicture, 190, 84, 2, [](Draw& d, int f) {
+    paint::button_plate(d, {3, 3, 187, 81}, {150, 60, 60, 255}, f == 1, "Quit", "🚪");
+  }));
+}
+
+}  // namespace vm

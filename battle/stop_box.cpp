@@ -1,0 +1,64 @@
+// The pause panel and its close set.
+#include "battle/stop_box.h"
+
+#include "battle/battle_audio.h"
+#include "battle/clear_buttons.h"
+#include "battle/dialog_backdrop.h"
+#include "battle/pause_controls.h"
+#include "battle/pause_pictures.h"
+#include "battle/stop_btn.h"
+#include "platform/picture_book.h"
+#include "platform/world.h"
+#include "shop/point_menu.h"
+#include "state/game_access.h"
+
+namespace vm {
+
+void remove_every(World& w, const KindInfo& kind) {
+  for (Entity* e : w.members(kind)) e->destroy();
+}
+
+void remove_pause_panel(World& w) {
+  for (const KindInfo* k : {&Exit2::info(), &PointMenu::info(), &ClearBtnMenu::info(), &ClearBtnRe::info(),
+                            &ClearBtnNext::info(), &StopBox::info(), &Sound::info(), &Bgm::info(), &Save::info(),
+                            &GameendBtn::info()})
+    remove_every(w, *k);
+}
+
+void return_from_pause_panel(World& w) {
+  w.resume_all();
+  remove_pause_panel(w);
+  w.write(&StopBtn::pause, 0.0);
+  resume_field_sound(w);
+}
+
+void StopBox::on_create() {
+  m_still = world().capture_still();
+  x = 360;
+  y = 560;
+  picture = &PictureBook::game().get(kPauseBoardPicture);
+  anim_speed = 0;
+  World& w = world();
+  w.create<Exit2>(518, 353);
+  w.create<PointMenu>(360, 750);
+  w.create<ClearBtnMenu>(250, 655);
+  w.create<ClearBtnRe>(360, 655);
+  if (game_state(*this).dragon_stage == 0) w.create<ClearBtnNext>(470, 655);
+  w.create<Sound>(250, 540);
+  w.create<Bgm>(250, 430);
+  w.create<Save>(360, 430)->set_face(Save::kBackup);
+  w.create<Save>(470, 430)->set_face(Save::kRestore);
+  w.create<GameendBtn>(420, 540);
+  save0(w);
+  save_gold(w);
+  save_mate(w);
+}
+
+void StopBox::on_draw(Draw& draw) {
+  draw_still_or_fallback(draw, m_still.get(), {20, 35, 38, 255});
+  draw_self(draw);
+}
+
+void StopBox::on_destroy() { m_still.reset(); }
+
+}  // namespace vm
