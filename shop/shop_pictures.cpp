@@ -209,20 +209,23 @@ void paint_zek_button(Draw& d, int frame) {
     Color plate;
     bool dim;
   };
-  static constexpr Color q{60, 160, 140, 255}, p{200, 120, 50, 255}, t{110, 120, 150, 255}, cr{200, 60, 60, 255};
-  static constexpr std::array<Face, 12> faces = {{
-      {"🎯", "", cr, false},       // 0 critical
-      {"🧚", "✅", q, false},      // 1 Quessa owned
-      {"🧙", "✅", p, false},      // 2 Pelloc owned
-      {"🎯", "", cr, false},       // 3 critical, pressed
-      {"🧚", "💎", q, false},      // 4 buy Quessa
-      {"🧙", "💎", p, false},      // 5 buy Pelloc
-      {"🧚", "⏫", q, false},      // 6 upgrade Quessa
-      {"🧙", "⏫", p, false},      // 7 upgrade Pelloc
-      {"🧚", "🔒", kDisabled, true},  // 8 upgrade Quessa, not owned
-      {"🧙", "🔒", kDisabled, true},  // 9 upgrade Pelloc, not owned
-      {"🏰", "⏫", t, false},      // 10 tower built: upgrade
-      {"🏰", "🔨", t, false},      // 11 tower not built: build
+  // The allies in their classic looks.
+  const CharacterLook& q = character_look(Character::Quessa, 0);
+  const CharacterLook& p = character_look(Character::Pelloc, 0);
+  static constexpr Color t{110, 120, 150, 255}, cr{200, 60, 60, 255};
+  const std::array<Face, 12> faces = {{
+      {"🎯", "", cr, false},                 // 0 critical
+      {q.glyph, "✅", q.plate, false},       // 1 Quessa owned
+      {p.glyph, "✅", p.plate, false},       // 2 Pelloc owned
+      {"🎯", "", cr, false},                 // 3 critical, pressed
+      {q.glyph, "💎", q.plate, false},       // 4 buy Quessa
+      {p.glyph, "💎", p.plate, false},       // 5 buy Pelloc
+      {q.glyph, "⏫", q.plate, false},       // 6 upgrade Quessa
+      {p.glyph, "⏫", p.plate, false},       // 7 upgrade Pelloc
+      {q.glyph, "🔒", kDisabled, true},      // 8 upgrade Quessa, not owned
+      {p.glyph, "🔒", kDisabled, true},      // 9 upgrade Pelloc, not owned
+      {"🏰", "⏫", t, false},                // 10 tower built: upgrade
+      {"🏰", "🔨", t, false},                // 11 tower not built: build
   }};
   const Face& f = faces[static_cast<std::size_t>(frame)];
   icon_button(d, 88, 88, f.plate, frame == 3, f.glyph, 0.56, f.mark);
@@ -373,7 +376,11 @@ void paint_mimbo_swirl(Draw& d, int frame) {
 }
 
 void paint_level_cap(Draw& d, int frame) {
-  static constexpr std::array<std::string_view, 8> glyphs = {"🧝", "🧚", "🧙", "🏰", "🎯", "🗡", "🍄", "❤"};
+  // Frames 13 to 20: Kobbin's, Quessa's and Pelloc's caps (in their classic looks), the
+  // tower's, the critical chance's and the three item families'.
+  const std::array<std::string_view, 8> glyphs = {
+      character_look(Character::Kobbin, 0).glyph, character_look(Character::Quessa, 0).glyph,
+      character_look(Character::Pelloc, 0).glyph, "🏰", "🎯", "🗡", "🍄", "❤"};
   const int i = frame - 13;
   if (i < 0 || i >= 8) return;
   d.circle(52, 56, 48, {255, 120, 40, 255}, 0.25);
