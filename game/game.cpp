@@ -27,6 +27,7 @@
 #include "shop/shop_pictures.h"
 #include "state/game_access.h"
 #include "state/game_state.h"
+#include "state/save_files.h"
 #include "waves/stage_fixture_screens.h"
 #include "waves/stage_pictures.h"
 
@@ -62,6 +63,10 @@ GameHooks game_hooks() {
   h.install = [](World& world, const std::string& first) {
     register_books();
     global1(game_state(world));
+    // A screen opened directly skips the boot entity; load the save folder over the boot
+    // values as the boot would, so that the first save such a screen makes writes the
+    // player's own state back and never the bare boot values.
+    if (!first.empty()) load0(game_state(world), save_files(world));
     add_game_screens(world);
     // Fixture screens for developers and tests, after the game's own order.
     add_demo_screen(world);

@@ -9,6 +9,7 @@
 #include "battle/monster.h"
 #include "battle/monster_factory.h"
 #include "battle/skill_buttons.h"
+#include "game/character_looks.h"
 #include "game/depth.h"
 #include "platform/draw.h"
 #include "platform/paint_kit.h"
@@ -78,7 +79,7 @@ class HeroFixtureStatus final : public Kind<HeroFixtureStatus> {
   void on_draw(Draw& d) override {
     const GameState& gs = game_state(*this);
     paint::panel(d, {8, 8, 712, 132}, {20, 52, 58, 255});
-    d.glyph("🧑‍🌾", 58, 70, 80);
+    d.glyph(character_look(Character::Kobbin, static_cast<int>(gs.kbn_skin)).glyph, 58, 70, 80);
     bar(d, {110, 24, 400, 48}, gs.kb_hp / gs.kb_hpmax, {220, 40, 40, 255},
         "HP " + whole(gs.kb_hp) + " / " + whole(gs.kb_hpmax));
     bar(d, {110, 56, 400, 80}, gs.kb_mana / gs.kb_mana_tt, {50, 110, 230, 255},
