@@ -167,8 +167,30 @@ void repair_loaded_state(GameState& gs) {
       {&GameState::kb_mana_tt, "kb_mana_tt", 1, kHuge},
       {&GameState::kb_expmax, "kb_expmax", 1, kHuge},
       {&GameState::dragon_level, "dragon_level", 1, kHuge},
+      // Balances and running totals are never below 0 in play; an edited negative one would
+      // let a purchase test pass or a total "fall".
+      {&GameState::gold, "gold", 0, kHuge},
+      {&GameState::zek, "zek", 0, kHuge},
+      {&GameState::state_point, "state_point", 0, kHuge},
+      {&GameState::tot_exp, "tot_exp", 0, kHuge},
+      {&GameState::tot_mon, "tot_mon", 0, kHuge},
+      {&GameState::tot_gold, "tot_gold", 0, kHuge},
+      {&GameState::tot_zek, "tot_zek", 0, kHuge},
+      {&GameState::tot_kb_atk, "tot_kb_atk", 0, kHuge},
+      {&GameState::tot_kb_spl, "tot_kb_spl", 0, kHuge},
+      {&GameState::tot_quessa_atk, "tot_quessa_atk", 0, kHuge},
+      {&GameState::tot_pelloc_spl, "tot_pelloc_spl", 0, kHuge},
+      {&GameState::tot_tow_atk, "tot_tow_atk", 0, kHuge},
+      // An elixir's effect is 0 or 0.25 in play.
+      {&GameState::item_pos0, "item_pos0", 0, 0.25},
+      {&GameState::item_pos1, "item_pos1", 0, 0.25},
+      {&GameState::item_pos2, "item_pos2", 0, 0.25},
+      {&GameState::item_pos3, "item_pos3", 0, 0.25},
   };
   for (const Range& r : ranges) clamp_field(gs, r.member, r.name, r.lo, r.hi);
+  // Stage progress is 0 (not cleared) or more.
+  for (int n = 1; n <= kStageCount; ++n)
+    if (!(gs.stg[static_cast<std::size_t>(n)] >= 0)) gs.stg[static_cast<std::size_t>(n)] = 0;
 
   // The hero starts every boot with full health and mana, of the maxima as repaired.
   gs.kb_hp = gs.kb_hpmax;

@@ -168,6 +168,13 @@ TEST_F(LoadRepairTest, OutOfRangeValuesAreBroughtIntoRange) {
       {"mana maximum negative", SaveFile::Main, {{"kb_mana_tt", -10}}, &GameState::kb_mana, 1},
       {"experience need 0", SaveFile::Gold, {{"kb_expmax", 0}}, &GameState::kb_expmax, 1},
       {"dragon level 0", SaveFile::Main, {{"dragon_level", 0}}, &GameState::dragon_level, 1},
+      // Balances and totals are never negative; an elixir's effect is 0 or 0.25.
+      {"gold negative", SaveFile::Gold, {{"gold", -500}}, &GameState::gold, 0},
+      {"Zek negative", SaveFile::Gold, {{"zek", -1}}, &GameState::zek, 0},
+      {"gold kept", SaveFile::Gold, {{"gold", 123456789}}, &GameState::gold, 123456789},
+      {"total negative", SaveFile::Gold, {{"tot_mon", -7}}, &GameState::tot_mon, 0},
+      {"elixir effect too big", SaveFile::Main, {{"item_pos0", 1e20}}, &GameState::item_pos0, 0.25},
+      {"elixir effect negative", SaveFile::Main, {{"item_pos2", -3}}, &GameState::item_pos2, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -176,6 +183,13 @@ TEST_F(LoadRepairTest, OutOfRangeValuesAreBroughtIntoRange) {
     test::write_keys(m_files, c.file, false, c.keys);
     EXPECT_EQ(restart().*c.m, c.expected);
   }
+}
+
+TEST_F(LoadRepairTest, NegativeStageProgressReadsAsNotCleared) {
+  test::write_keys(m_files, SaveFile::Stage, false, {{"stg[3]", -15}, {"stg[4]", 30}});
+  const GameState gs = restart();
+  EXPECT_EQ(gs.stg[3], 0);
+  EXPECT_EQ(gs.stg[4], 30);
 }
 
 TEST_F(LoadRepairTest, ARepairIsLogged) {
