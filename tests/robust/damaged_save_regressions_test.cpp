@@ -19,7 +19,7 @@ struct FigureCase {
   const char* field;
   double value;
   bool quessa;  // Quessa's figure, else the hero's
-  long long shown;
+  long long shown;  // -1: the loader repairs the value, so the figure shows an ordinary hit
 };
 
 void PrintTo(const FigureCase& c, std::ostream* os) { *os << c.name; }
@@ -36,12 +36,20 @@ TEST_P(HugeFigures, ShowAtTheLimit) {
   ASSERT_TRUE(test::save_all(gs(), save_files(world)));
   global1(gs());
   load0(gs(), save_files(world));
-  ASSERT_EQ(gs().*f->member, c.value) << "the loader keeps the value; the figure must cope with it";
+  if (c.shown != -1)
+    ASSERT_EQ(gs().*f->member, c.value) << "the loader keeps the value; the figure must cope with it";
+  else
+    ASSERT_EQ(gs().*f->member, 0.25) << "an elixir's effect is repaired to what play can reach";
 
   FloatingNumber* figure = c.quessa ? static_cast<FloatingNumber*>(world.create<AtkQuessa>(300, 500))
                                     : static_cast<FloatingNumber*>(world.create<Atk>(300, 500));
   step();  // draws it
-  EXPECT_EQ(figure->shown(), c.shown);
+  if (c.shown == -1) {
+    EXPECT_GT(figure->shown(), 0);
+    EXPECT_LT(figure->shown(), 1'000'000'000);
+  } else {
+    EXPECT_EQ(figure->shown(), c.shown);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -49,9 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FigureCase{"HeroAttackPastTheRange", "kb_atk_tt", 1e19, false, 9'000'000'000'000'000'000},
         FigureCase{"HeroAttackToInfinity", "kb_atk_tt", 1e308, false, 9'000'000'000'000'000'000},
-        FigureCase{"ElixirBonusPastTheRange", "item_pos0", 1e19, false, 9'000'000'000'000'000'000},
+        FigureCase{"ElixirBonusPastTheRange", "item_pos0", 1e19, false, -1},
         FigureCase{"QuessaAttackToMinusInfinity", "quessa_atk", -1e308, true, -9'000'000'000'000'000'000},
-        FigureCase{"QuessaElixirToInfinity", "item_pos2", 1e308, true, 9'000'000'000'000'000'000}),
+        FigureCase{"QuessaElixirToInfinity", "item_pos2", 1e308, true, -1}),
     [](const ::testing::TestParamInfo<FigureCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
