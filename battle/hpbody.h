@@ -7,7 +7,8 @@
 // hidden and a revive countdown runs, at whose end he stands again with full health and
 // mana. In a campaign battle the attack button's fire permission and trap mode are held off
 // on every frame of the down state; in a dragon hunt the controls keep working, the end of
-// the countdown is the defeat, and only the Revive spell (countdown -1) brings him back.
+// the countdown is the defeat (the line opens the stage result itself), and only the
+// Revive spell (countdown -1) brings him back.
 // The low-health overlay is up while health is at or below 30 % of its maximum.
 #pragma once
 

@@ -1,6 +1,7 @@
 // The hero's life on the body line: falling at 0 health, the down state with its locks,
 // the revive countdown and the Revive spell's countdown values, the hunt's defeat, the
 // low-health overlay and the level-up mark.
+#include "battle/clear.h"
 #include "battle/lveff.h"
 #include "battle/warrior_parent.h"
 #include "game/sounds.h"
@@ -129,9 +130,12 @@ TEST_F(HeroLife, TheCountdownValuesOfTheReviveSpell) {
     step_to(100);
     gs().kb_hp = 0;
     step(3);
+    const Handle line = body().handle();
     body().kb_live_step = c.countdown;
     step();
-    EXPECT_EQ(body().kb_live, c.revived ? 1 : 0);
+    // A defeat's result holds the battle, the line with it.
+    EXPECT_EQ(world.count<Clear>(), c.revived ? 0 : 1);
+    EXPECT_EQ(static_cast<Hpbody*>(world.peek(line))->kb_live, c.revived ? 1 : 0);
     EXPECT_EQ(gs().clear, c.revived ? 0 : 2);
     EXPECT_EQ(gs().kb_hp, c.revived ? gs().kb_hpmax : 0);
   }
@@ -152,12 +156,22 @@ TEST_F(HeroLife, InAHuntTheControlsWorkWhileHeIsDownAndTheCountdownEndsInDefeat)
   step_to(249);
   EXPECT_EQ(gs().clear, 0);
   EXPECT_EQ(body().kb_live_step, 1);
+  EXPECT_EQ(world.count<Clear>(), 0);
+  const Handle line = body().handle();
   step();  // the 150th down update
   EXPECT_EQ(gs().clear, 2);
-  EXPECT_EQ(body().kb_live_step, 0);
+  EXPECT_EQ(world.count<Clear>(), 1);  // the line opens the defeat result itself
+  auto* held = static_cast<Hpbody*>(world.peek(line));
+  ASSERT_NE(held, nullptr);
+  EXPECT_EQ(world.get(line), nullptr);  // the result holds the battle, the line with it
+  EXPECT_EQ(held->kb_live_step, 0);
   step(10);
-  EXPECT_EQ(body().kb_live_step, 0);  // it never runs below 0 by itself
-  EXPECT_EQ(body().kb_live, 0);
+  EXPECT_EQ(held->kb_live_step, 0);  // it never runs below 0 by itself
+  EXPECT_EQ(held->kb_live, 0);
+  world.resume_all();  // the quit dialog's No wakes the battle behind the result
+  step(3);
+  EXPECT_EQ(held->kb_live_step, 0);
+  EXPECT_EQ(world.count<Clear>(), 1);  // and the result stays the only one
   gs().dragon_stage = 0;
 }
 
