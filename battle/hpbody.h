@@ -45,19 +45,22 @@ class Hpbody final : public Kind<Hpbody> {
   void watch_health();
 };
 
-// The death overlay over the whole screen while the hero is down.
+// The death overlay over the whole screen while the hero is down. It washes the field but
+// lies under the battle display, so the revive countdown and the controls (which work on in
+// a hunt) stay clear.
 class Death final : public Kind<Death> {
  public:
   static constexpr std::string_view kName = "Death";
-  static constexpr int kDepth = depth::kBanner + 10;  // over the field, under the banners
+  static constexpr int kDepth = depth::kDisplay + 20;
   void on_create() override;
 };
 
-// The low-health overlay: a red edge round the screen.
+// The low-health overlay: a red edge round the screen, over the death overlay when both are
+// up, under the battle display.
 class Damage final : public Kind<Damage> {
  public:
   static constexpr std::string_view kName = "Damage";
-  static constexpr int kDepth = depth::kBanner + 20;
+  static constexpr int kDepth = depth::kDisplay + 10;
   void on_create() override;
 };
 

@@ -1,8 +1,12 @@
 // The hero's life on the body line: falling at 0 health, the down state with its locks,
 // the revive countdown and the Revive spell's countdown values, the hunt's defeat, the
 // low-health overlay and the level-up mark.
+#include <string>
+#include <vector>
+
 #include "battle/clear.h"
 #include "battle/lveff.h"
+#include "battle/mushroom.h"
 #include "battle/warrior_parent.h"
 #include "game/sounds.h"
 #include "tests/battle/hero_battle_fixture.h"
@@ -203,6 +207,48 @@ TEST_F(HeroLife, TheLowHealthOverlayIsUpAtOrBelowThirtyPercent) {
   gs().kb_hp = 10;
   step();
   EXPECT_EQ(world.count<Damage>(), 1);  // the latch has rearmed
+}
+
+// What one frame draws, in order: picture names and texts.
+class OrderDraw final : public NullDraw {
+ public:
+  void sprite(const PictureDef& pic, int frame, double x, double y, double xs, double ys, double angle,
+              Color tint, double alpha) override {
+    drawn.push_back(pic.name);
+    NullDraw::sprite(pic, frame, x, y, xs, ys, angle, tint, alpha);
+  }
+  void text(double x, double y, std::string_view utf8, const TextStyle& style) override {
+    drawn.push_back("text:" + std::string(utf8));
+    NullDraw::text(x, y, utf8, style);
+  }
+  long first(std::string_view name) const {
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+      if (drawn[i] == name) return static_cast<long>(i);
+    return -1;
+  }
+  std::vector<std::string> drawn;
+};
+
+TEST_F(HeroLife, WhileHeIsDownTheCountdownAndTheControlsShowOverBothOverlays) {
+  open_battle();
+  world.create<Mushroom>(300, 500);
+  step_to(10);
+  gs().kb_hp = 0;
+  step(3);
+  ASSERT_EQ(world.count<Death>(), 1);
+  ASSERT_EQ(world.count<Damage>(), 1);
+  OrderDraw canvas;
+  world.step(&canvas);
+  const std::string countdown = "text:" + std::to_string(static_cast<int>(body().kb_live_step / 30));
+  const long death = canvas.first("death"), damage = canvas.first("damage");
+  ASSERT_GE(death, 0);
+  EXPECT_GT(damage, death);  // the red edge over the pale wash
+  EXPECT_GT(canvas.first("bullet_sys"), damage);
+  EXPECT_GT(canvas.first("skicon_r"), damage);
+  EXPECT_GT(canvas.first(countdown), damage) << countdown;
+  const long trap = canvas.first("mushroom");
+  ASSERT_GE(trap, 0);
+  EXPECT_LT(trap, death);  // the field stays under the wash
 }
 
 TEST_F(HeroLife, AKillThatLevelsUpRaisesTheMarkOverTheHero) {
