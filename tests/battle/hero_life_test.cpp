@@ -209,6 +209,35 @@ TEST_F(HeroLife, TheLowHealthOverlayIsUpAtOrBelowThirtyPercent) {
   EXPECT_EQ(world.count<Damage>(), 1);  // the latch has rearmed
 }
 
+TEST_F(HeroLife, TheStartDeathAndReviveLinesComeFromTheWornSkinsSet) {
+  using snd::HeroVoice;
+  struct Case {
+    double skin;
+    std::size_t start, death, revive;  // lines in the set
+  } cases[] = {{0, 3, 2, 2}, {4, 3, 2, 2}, {7, 3, 2, 2}, {8, 5, 3, 3}, {9, 3, 2, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.skin);
+    gs().kbn_skin = c.skin;
+    const int skin = static_cast<int>(c.skin);
+    world.open_screen("TestField");
+    audio().clear_events();
+    world.open_screen(kBattle);  // the hero speaks on his creation
+    ASSERT_EQ(snd::hero_voice(skin, HeroVoice::Start).size(), c.start);
+    EXPECT_EQ(plays_of(snd::hero_voice(skin, HeroVoice::Start)), 1);
+    // and no start line of another set
+    EXPECT_EQ(plays_of(snd::kClassicStart) + plays_of(snd::kSkin4Start) + plays_of(snd::kSkin8Start), 1);
+    gs().kb_hp = 0;
+    step();
+    ASSERT_EQ(snd::hero_voice(skin, HeroVoice::Death).size(), c.death);
+    EXPECT_EQ(plays_of(snd::hero_voice(skin, HeroVoice::Death)), 1);
+    body().kb_live_step = 0;  // the Revive spell
+    step();
+    ASSERT_EQ(snd::hero_voice(skin, HeroVoice::Revive).size(), c.revive);
+    EXPECT_EQ(plays_of(snd::hero_voice(skin, HeroVoice::Revive)), 1);
+  }
+  gs().kbn_skin = 0;
+}
+
 // What one frame draws, in order: picture names and texts.
 class OrderDraw final : public NullDraw {
  public:
