@@ -257,6 +257,27 @@ TEST_F(HeroControls, ButtonShotsLeaveAboveTheHeroTapShotsFromHim) {
   EXPECT_FALSE(world.effects().all().empty());  // the grey ring at the tap
 }
 
+TEST_F(HeroControls, TheHeroHisWeaponAndHisShotsWearTheSkin) {
+  for (double skin : {0.0, 3.0, 9.0}) {
+    SCOPED_TRACE(skin);
+    gs().kbn_skin = skin;
+    open_battle();
+    const int rest = static_cast<int>(2 * skin);
+    EXPECT_EQ(the<Kobbin>().frame_index(), rest);
+    EXPECT_EQ(the<Gun>().frame_index(), rest);
+    EXPECT_EQ(the<Gun>().angle, 90);
+    press_on(40, 500, 500);  // a tap's shot
+    EXPECT_EQ(the<Kobbin>().frame_index(), rest + 1);
+    EXPECT_EQ(the<Gun>().frame_index(), rest + 1);
+    KbBullet1& shot = the<KbBullet1>();
+    EXPECT_EQ(shot.frame_index(), static_cast<int>(skin));
+    EXPECT_DOUBLE_EQ(shot.xscale, 1.5 + 0.1 * skin);
+    EXPECT_DOUBLE_EQ(shot.yscale, 1.5 + 0.1 * skin);
+    EXPECT_EQ(shot.speed, 30);
+  }
+  gs().kbn_skin = 0;
+}
+
 TEST_F(HeroControls, AutoFireFiresWhenTheCooldownAllowsAndPausesWhileTheHeroIsDown) {
   gs().kb_atkspd_tt = 20;
   gs().atk_kbn = 0;
