@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/character_looks.h"
 #include "platform/draw.h"
 #include "platform/paint_kit.h"
 
@@ -19,56 +20,26 @@ using paint::FigureStyle;
 using paint::Pose;
 using paint::PoseKind;
 
-struct AllySkin {
-  Color plate;
-  std::string_view mark;
-};
+const CharacterLook& quessa(int skin) { return character_look(Character::Quessa, skin); }
+const CharacterLook& pelloc(int skin) { return character_look(Character::Pelloc, skin); }
 
-// Quessa the archer: her skins keep her figure and change colour and sign.
-constexpr std::string_view kQuessa = "🧝‍♀️";
-constexpr std::array<AllySkin, 9> kQuessaSkins = {{
-    {{60, 170, 90, 255}, ""},
-    {{240, 130, 170, 255}, "🌸"},
-    {{90, 170, 240, 255}, "❄️"},
-    {{230, 90, 40, 255}, "🔥"},
-    {{120, 200, 60, 255}, "🍀"},
-    {{240, 200, 60, 255}, "⭐"},
-    {{70, 70, 150, 255}, "🌙"},
-    {{60, 200, 210, 255}, "💎"},
-    {{200, 160, 40, 255}, "👑"},
-}};
-
-// Pelloc the bomber.
-constexpr std::string_view kPelloc = "🧙‍♂️";
-constexpr std::array<AllySkin, 6> kPellocSkins = {{
-    {{150, 90, 200, 255}, ""},
-    {{230, 80, 40, 255}, "🔥"},
-    {{80, 160, 230, 255}, "❄️"},
-    {{250, 210, 40, 255}, "⚡"},
-    {{110, 180, 70, 255}, "☠️"},
-    {{210, 170, 50, 255}, "👑"},
-}};
-
-template <std::size_t N>
-const AllySkin& pick(const std::array<AllySkin, N>& skins, int i) {
-  return skins[static_cast<std::size_t>(std::clamp(i, 0, static_cast<int>(N) - 1))];
-}
-
+// Quessa: frame 2s rest, 2s + 1 the shot (a lunge up the field with a flash).
 void paint_quessa(Draw& d, int frame) {
-  const AllySkin& s = pick(kQuessaSkins, frame / 2);
+  const CharacterLook& s = quessa(frame / 2);
   Pose pose;
   pose.kind = frame % 2 ? PoseKind::Attack : PoseKind::Idle;
   pose.facing_y = -1;
   FigureStyle style;
   style.plate = s.plate;
   style.mark = s.mark;
-  paint::emoji_figure(d, kQuessa, {4, 2, 96, 100}, pose, style);
+  style.tint = s.tint;
+  paint::emoji_figure(d, s.glyph, {4, 2, 96, 100}, pose, style);
 }
 
 // The bow, drawn pointing right (it turns to the shot's direction): a curved limb and its
 // string, drawn back in the attack frame.
 void paint_quessa_gun(Draw& d, int frame) {
-  const AllySkin& s = pick(kQuessaSkins, frame / 2);
+  const CharacterLook& s = quessa(frame / 2);
   Color wood = paint::shade(s.plate, 0.7);
   std::array<Point, 9> limb;
   for (int i = 0; i < 9; ++i) {
@@ -84,28 +55,30 @@ void paint_quessa_gun(Draw& d, int frame) {
   d.line(limb.back().x, limb.back().y, pull, 20, {245, 245, 235, 255}, 1.2);
 }
 
-// An arrow pointing right, in the skin's colour.
+// An arrow pointing right: its head glowing in the skin's shot colour, its fletching in the
+// plate's.
 void paint_quessa_bullet(Draw& d, int frame) {
-  const AllySkin& s = pick(kQuessaSkins, frame);
+  const CharacterLook& s = quessa(frame);
   d.line(3, 6, 24, 6, {120, 80, 40, 255}, 2.5);
   std::array<Point, 3> head = {{{30, 6}, {22, 1}, {22, 11}}};
-  d.polygon(head, paint::shade(s.plate, 1.3));
+  d.polygon(head, s.shot);
+  d.polygon(head, paint::shade(s.shot, 0.5), 1, true);
   std::array<Point, 4> fletch = {{{2, 1}, {8, 6}, {2, 11}, {5, 6}}};
   d.polygon(fletch, s.plate);
-  d.circle(28, 6, 4, s.plate, 0.35);
+  d.circle(28, 6, 4, s.shot, 0.35);
 }
 
 // A splinter: a bright shard pointing right.
 void paint_quessa_splinter(Draw& d, int frame) {
-  const AllySkin& s = pick(kQuessaSkins, frame);
+  const CharacterLook& s = quessa(frame);
   std::array<Point, 4> shard = {{{16, 4}, {6, 0}, {0, 4}, {6, 8}}};
-  d.polygon(shard, paint::shade(s.plate, 1.4));
-  d.polygon(shard, paint::shade(s.plate, 0.5), 1, true);
+  d.polygon(shard, paint::shade(s.shot, 1.2));
+  d.polygon(shard, paint::shade(s.shot, 0.45), 1, true);
 }
 
 // Pelloc's idle: four frames of a slow breathe; his attack: a throw up and to the left.
 void paint_pelloc(Draw& d, int skin, PoseKind kind, int frame, int frames) {
-  const AllySkin& s = pick(kPellocSkins, skin);
+  const CharacterLook& s = pelloc(skin);
   Pose pose;
   pose.kind = kind;
   pose.frame = frame;
@@ -115,13 +88,15 @@ void paint_pelloc(Draw& d, int skin, PoseKind kind, int frame, int frames) {
   FigureStyle style;
   style.plate = s.plate;
   style.mark = s.mark;
+  style.tint = s.tint;
   style.mirror = true;  // he faces into the field, to the left
-  paint::emoji_figure(d, kPelloc, {4, 2, 96, 100}, pose, style);
+  paint::emoji_figure(d, s.glyph, {4, 2, 96, 100}, pose, style);
 }
 
+// The bomb in a glow of the skin's shot colour.
 void paint_pelloc_bomb(Draw& d, int frame) {
-  const AllySkin& s = pick(kPellocSkins, frame);
-  d.circle(20, 22, 15, s.plate, 0.5);
+  const CharacterLook& s = pelloc(frame);
+  d.circle(20, 22, 15, s.shot, 0.5);
   for (int k = 0; k < 8; ++k)
     d.glyph("💣", 20 + lengthdir_x(1.5, k * 45.0), 20 + lengthdir_y(1.5, k * 45.0), 32, 0, kBlack, 0.25);
   d.glyph("💣", 20, 20, 32);

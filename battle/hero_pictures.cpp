@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "game/character_looks.h"
 #include "platform/draw.h"
 #include "platform/paint_kit.h"
 
@@ -18,35 +19,11 @@ using paint::FigureStyle;
 using paint::Pose;
 using paint::PoseKind;
 
-// One hero skin: the figure, its plate and the colour of its shots and weapon.
-struct HeroSkin {
-  std::string_view glyph;
-  Color plate;
-  Color shot;
-  std::string_view mark;  // a small sign at the top right of the figure
-};
-
-// Skin 0 is the classic Kobbin; 4 and 8 speak voice sets of their own.
-constexpr std::array<HeroSkin, 10> kHeroSkins = {{
-    {"🧑‍🌾", {70, 130, 220, 255}, {255, 220, 80, 255}, ""},
-    {"💂", {200, 50, 50, 255}, {255, 120, 80, 255}, ""},
-    {"🥷", {60, 60, 90, 255}, {220, 220, 240, 255}, ""},
-    {"🧑‍🚒", {240, 120, 30, 255}, {255, 140, 0, 255}, ""},
-    {"🧛", {120, 30, 140, 255}, {220, 0, 70, 255}, "🦇"},
-    {"🧑‍🔧", {40, 150, 150, 255}, {150, 220, 240, 255}, ""},
-    {"🕵️", {130, 90, 50, 255}, {240, 240, 190, 255}, ""},
-    {"🧑‍🎤", {230, 80, 170, 255}, {255, 110, 230, 255}, "🎵"},
-    {"🤖", {140, 160, 185, 255}, {110, 220, 255, 255}, "⚡"},
-    {"🦸", {240, 190, 40, 255}, {255, 250, 150, 255}, "⭐"},
-}};
-
-const HeroSkin& skin_of(int frame_pair) {
-  return kHeroSkins[static_cast<std::size_t>(std::clamp(frame_pair, 0, 9))];
-}
+const CharacterLook& skin_of(int skin) { return character_look(Character::Kobbin, skin); }
 
 // Kobbin: frame 2s rest, 2s + 1 attack (a lunge up the field with a flash).
 void paint_kobbin(Draw& d, int frame) {
-  const HeroSkin& s = skin_of(frame / 2);
+  const CharacterLook& s = skin_of(frame / 2);
   Pose pose;
   pose.kind = frame % 2 ? PoseKind::Attack : PoseKind::Idle;
   pose.facing_x = 0;
@@ -54,13 +31,14 @@ void paint_kobbin(Draw& d, int frame) {
   FigureStyle style;
   style.plate = s.plate;
   style.mark = s.mark;
+  style.tint = s.tint;
   paint::emoji_figure(d, s.glyph, {5, 2, 105, 110}, pose, style);
 }
 
 // The weapon points right (the picture turns to the shot's direction); its grip is the
 // origin. The attack frame adds a muzzle flash.
 void paint_gun(Draw& d, int frame) {
-  const HeroSkin& s = skin_of(frame / 2);
+  const CharacterLook& s = skin_of(frame / 2);
   Color body = paint::shade(s.plate, 0.8);
   d.round_rect({14, 6, 58, 18}, 5, paint::shade(body, 0.45));
   d.round_rect({15, 7, 57, 16}, 4, body);
@@ -73,13 +51,13 @@ void paint_gun(Draw& d, int frame) {
   }
 }
 
-// The shots: a glowing pellet with a tail, pointing right; skin 2 throws stars, skin 3
-// flames, skin 4 bats, skin 8 sparks.
+// The shots, pointing right: a glowing pellet with a tail in the skin's colour, or the
+// star, flame, bat or spark the skin throws.
 void paint_kb_bullet(Draw& d, int frame) {
-  const HeroSkin& s = skin_of(frame);
+  const CharacterLook& s = skin_of(frame);
   const double c = 12;
-  switch (frame) {
-    case 2: {
+  switch (s.shot_form) {
+    case ShotForm::Star: {
       std::array<Point, 8> star;
       for (int i = 0; i < 8; ++i) {
         double r = i % 2 ? 4 : 11;
@@ -90,10 +68,10 @@ void paint_kb_bullet(Draw& d, int frame) {
       d.circle(c, c, 2.5, paint::shade(s.shot, 0.4));
       return;
     }
-    case 3: d.glyph("🔥", c, c, 22, -90); return;
-    case 4: d.glyph("🦇", c, c, 20); return;
-    case 8: d.glyph("⚡", c, c, 22, -90); return;
-    default: break;
+    case ShotForm::Flame: d.glyph("🔥", c, c, 22, -90); return;
+    case ShotForm::Bat: d.glyph("🦇", c, c, 20); return;
+    case ShotForm::Spark: d.glyph("⚡", c, c, 22, -90); return;
+    case ShotForm::Pellet: break;
   }
   d.ellipse(c - 3, c, 9, 4, s.shot, 0.35);
   d.circle(c + 2, c, 8, s.shot, 0.45);
@@ -163,9 +141,10 @@ void paint_trans_btn(Draw& d, int frame) {
   d.glyph("🍄", 54, 22, 22);
 }
 
-// The traps: the mushroom in the skin's colours; frame = the worn skin.
+// The traps: the mushroom in the skin's colours (the classic one in its own); frame = the
+// worn skin.
 void paint_mushroom(Draw& d, int frame) {
-  const HeroSkin& s = skin_of(frame);
+  const CharacterLook& s = skin_of(frame);
   d.circle(30, 36, 20, s.plate, 0.35);
   d.circle(30, 36, 20, paint::shade(s.plate, 0.6), 0.8, true, 2);
   for (int k = 0; k < 8; ++k)

@@ -1,7 +1,8 @@
-// The painting pieces the front end's pictures share: the heroes' and the Nexus's glyphs,
+// The painting pieces the front end's pictures share: the Nexus's and the tower's glyphs,
 // outlined figures, the lands of the road from Vellmarch to the rift, and the chapters'
 // monsters in the look the chapter covers and the quit dialog give them, so that the title,
-// the story pages and the rest of the front end tell one story.
+// the story pages and the rest of the front end tell one story. The heroes' looks are the
+// characters' table (game/character_looks.h).
 #pragma once
 
 #include <string_view>
@@ -15,9 +16,6 @@ class Draw;
 
 namespace front_art {
 
-inline constexpr std::string_view kKobbin = "🧝";
-inline constexpr std::string_view kQuessa = "🧚";
-inline constexpr std::string_view kPelloc = "🧙";
 inline constexpr std::string_view kNexus = "💎";
 inline constexpr std::string_view kTower = "🏰";
 

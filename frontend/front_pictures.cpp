@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "frontend/front_art.h"
+#include "game/character_looks.h"
 #include "platform/draw.h"
 #include "platform/paint_kit.h"
 #include "platform/picture_book.h"
@@ -51,35 +52,29 @@ void paint_entry(Draw& d, Color plate, std::string_view icon, std::string_view l
   d.text(99, 42, label, st);
 }
 
-// Portraits of the status panels: 12 Kobbin, 1 Quessa, 2 Pelloc, 10 the tower; the other
-// frames are the stat icons of the same art.
+// Portraits of the status panels: 12 Kobbin, 1 Quessa, 2 Pelloc (their classic looks), 10 the
+// tower; the other frames are the stat icons of the same art.
 void paint_status_icon(Draw& d, int frame) {
   static constexpr std::array<std::string_view, 13> kGlyphs = {
-      "💎", "🧚", "🧙", "⚔", "⚡", "🍄", "⏳", "💧", "❤", "🎯", "🏰", "🐉", "🧝"};
-  std::size_t i = static_cast<std::size_t>(std::clamp(frame, 0, 12));
+      "💎", "", "", "⚔", "⚡", "🍄", "⏳", "💧", "❤", "🎯", "🏰", "🐉", ""};
+  const int i = std::clamp(frame, 0, 12);
+  std::string_view glyph = kGlyphs[static_cast<std::size_t>(i)];
+  if (i == 12) glyph = character_look(Character::Kobbin, 0).glyph;
+  if (i == 1) glyph = character_look(Character::Quessa, 0).glyph;
+  if (i == 2) glyph = character_look(Character::Pelloc, 0).glyph;
   d.circle(50, 50, 46, {28, 56, 60, 255});
   d.circle(50, 50, 46, {110, 170, 168, 255}, 1, true, 3);
-  figure(d, kGlyphs[i], 50, 88, 72);
+  figure(d, glyph, 50, 88, 72);
 }
 
-// A worn skin: the wearer on a plate of the skin's colour with the skin's mark.
-void paint_skin(Draw& d, std::string_view wearer, int frame) {
-  static constexpr std::array<Color, 10> kColours = {{{90, 150, 90, 255},
-                                                      {200, 80, 70, 255},
-                                                      {70, 110, 200, 255},
-                                                      {210, 170, 60, 255},
-                                                      {150, 80, 190, 255},
-                                                      {60, 170, 170, 255},
-                                                      {220, 120, 170, 255},
-                                                      {110, 110, 120, 255},
-                                                      {240, 140, 40, 255},
-                                                      {90, 200, 230, 255}}};
-  static constexpr std::array<std::string_view, 10> kMarks = {"", "🔥", "❄", "👑", "🌙", "🌿", "🌸", "🕶", "⚡", "✨"};
-  std::size_t i = static_cast<std::size_t>(std::clamp(frame, 0, 9));
+// A worn skin: the wearer in the skin's look, on its plate with its mark.
+void paint_skin(Draw& d, Character wearer, int frame) {
+  const CharacterLook& look = character_look(wearer, frame);
   paint::FigureStyle style;
-  style.plate = kColours[i];
-  style.mark = kMarks[i];
-  paint::emoji_figure(d, wearer, {4, 4, 92, 112}, {}, style);
+  style.plate = look.plate;
+  style.mark = look.mark;
+  style.tint = look.tint;
+  paint::emoji_figure(d, look.glyph, {4, 4, 92, 112}, {}, style);
 }
 
 // Rank emblems: 0 unranked, then bronze, silver, gold, platinum, diamond, master, challenger.
@@ -141,11 +136,11 @@ void add_front_pictures(PictureBook& book) {
 
   struct Skin {
     const char* name;
-    std::string_view wearer;
+    Character wearer;
     int frames;
   };
-  for (const Skin& s : {Skin{"skin_kobbin", kKobbin, 10}, Skin{"skin_quessa", kQuessa, 9},
-                        Skin{"skin_pelloc", kPelloc, 6}}) {
+  for (const Skin& s : {Skin{"skin_kobbin", Character::Kobbin, 10}, Skin{"skin_quessa", Character::Quessa, 9},
+                        Skin{"skin_pelloc", Character::Pelloc, 6}}) {
     PictureDef p = centred(s.name, s.frames, 96, 116);
     p.paint = [wearer = s.wearer](Draw& d, int f) { paint_skin(d, wearer, f); };
     book.add(std::move(p));

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "frontend/front_art.h"
+#include "game/character_looks.h"
 #include "frontend/story_pages.h"
 #include "platform/draw.h"
 #include "platform/paint_kit.h"
@@ -21,11 +22,16 @@ constexpr double kH = kStoryPictureHeight;
 constexpr Rect kScene{0, 0, kW, 432};
 constexpr Rect kBoard{10, 440, kW - 10, kH - 10};
 
+// The story's heroes wear their classic looks.
+std::string_view classic(Character who) { return character_look(who, 0).glyph; }
+
 void heroes(Draw& d, double x, double feet, double size, bool mirror, int joined) {
   // Kobbin in front, the friends who have joined beside him.
-  if (joined >= 2) figure(d, kPelloc, x + (mirror ? -64 : 64) * size / 96, feet - 6, size * 0.66, mirror);
-  if (joined >= 1) figure(d, kQuessa, x + (mirror ? 58 : -58) * size / 96, feet - 10, size * 0.68, mirror);
-  figure(d, kKobbin, x, feet, size, mirror);
+  if (joined >= 2)
+    figure(d, classic(Character::Pelloc), x + (mirror ? -64 : 64) * size / 96, feet - 6, size * 0.66, mirror);
+  if (joined >= 1)
+    figure(d, classic(Character::Quessa), x + (mirror ? 58 : -58) * size / 96, feet - 10, size * 0.68, mirror);
+  figure(d, classic(Character::Kobbin), x, feet, size, mirror);
 }
 
 void board(Draw& d, int page) {
@@ -81,13 +87,13 @@ void prologue_scene(Draw& d, int page) {
       figure(d, "🍄", 66, 420, 64);
       figure(d, "🍄", 300, 410, 52, true);
       figure(d, "🎒", 262, 418, 44);
-      figure(d, kKobbin, 170, 428, 176);
+      figure(d, classic(Character::Kobbin), 170, 428, 176);
       break;
     default:
       land(d, Land::Dawn, kScene, page);
       for (int c = 1; c <= 3; ++c) chapter_monster(d, c, 160 + 20 * c, 170 + 8 * c, 20);
       nexus(d, 262, 330, 96);
-      figure(d, kKobbin, 118, 420, 110, true);
+      figure(d, classic(Character::Kobbin), 118, 420, 110, true);
       break;
   }
 }
@@ -119,10 +125,10 @@ void ending_scene(Draw& d, int page) {
     default:
       land(d, Land::Dawn, kScene, page);
       nexus(d, 180, 236, 128, 1.6);
-      figure(d, kKobbin, 120, 424, 92);
+      figure(d, classic(Character::Kobbin), 120, 424, 92);
       figure(d, "💤", 170, 344, 40);
-      figure(d, kQuessa, 250, 416, 64, true);
-      figure(d, kPelloc, 310, 420, 62, true);
+      figure(d, classic(Character::Quessa), 250, 416, 64, true);
+      figure(d, classic(Character::Pelloc), 310, 420, 62, true);
       break;
   }
 }

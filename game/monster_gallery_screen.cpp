@@ -18,6 +18,7 @@
 #include "battle/quorl_atk.h"
 #include "battle/storm.h"
 #include "battle/tower_bullet.h"
+#include "game/character_looks.h"
 #include "platform/draw.h"
 #include "platform/paint_kit.h"
 #include "platform/picture_book.h"
@@ -156,9 +157,10 @@ void add_gallery_pictures(PictureBook& book) {
   hero.origin_x = hero.origin_y = 60;
   hero.box = {30, 20, 90, 112};
   hero.paint = [](Draw& d, int) {
+    const CharacterLook& kobbin = character_look(Character::Kobbin, 0);
     paint::FigureStyle st;
-    st.plate = Color{60, 140, 220, 255};
-    paint::emoji_figure(d, "🧝", {0, 0, 120, 120}, {}, st);
+    st.plate = kobbin.plate;
+    paint::emoji_figure(d, kobbin.glyph, {0, 0, 120, 120}, {}, st);
   };
   book.add(std::move(hero));
   PictureDef source;

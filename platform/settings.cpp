@@ -102,6 +102,7 @@ Settings::Settings() {
       {"interstitial_unit", "house-interstitial"},
       {"banner_unit", "house-banner"},
       {"rewarded_game_id", "house-rewarded"},
+      {"rewarded_game_id_ios", "house-rewarded-ios"},
       {"games_app_id", "vellmarch-local"},
       {"social_url", "https://vellmarch.example/social"},
       {"store_url", "https://vellmarch.example/store"},

@@ -34,6 +34,21 @@ void call(Entity& e, F&& f) {
   if (e.alive() && !e.suspended()) f();
 }
 
+// A kind and every kind below it, computed once per kind; kinds only ever join the table,
+// so the lists are rebuilt only when a new kind has registered.
+const std::vector<const KindInfo*>& family_of(const KindInfo& k) {
+  static std::vector<std::vector<const KindInfo*>> cache;
+  static std::size_t known = 0;
+  if (known != all_kinds().size()) {
+    cache.clear();
+    known = all_kinds().size();
+  }
+  if (cache.size() <= static_cast<std::size_t>(k.id)) cache.resize(static_cast<std::size_t>(k.id) + 1);
+  std::vector<const KindInfo*>& f = cache[static_cast<std::size_t>(k.id)];
+  if (f.empty()) k.collect(f);
+  return f;
+}
+
 }  // namespace
 
 World::World(Services* services) : m_services(services) {}
@@ -291,8 +306,7 @@ Entity* World::get(Handle h) const {
 }
 
 std::vector<Entity*> World::members(const KindInfo& k) const {
-  std::vector<const KindInfo*> family;
-  k.collect(family);
+  const std::vector<const KindInfo*>& family = family_of(k);
   std::vector<Entity*> out;
   if (family.size() == 1) {
     if (k.id < static_cast<int>(m_by_kind.size()))
@@ -311,8 +325,7 @@ std::vector<Entity*> World::members(const KindInfo& k) const {
 }
 
 int World::count(const KindInfo& k) const {
-  std::vector<const KindInfo*> family;
-  k.collect(family);
+  const std::vector<const KindInfo*>& family = family_of(k);
   int n = 0;
   for (const KindInfo* f : family) {
     if (f->id >= static_cast<int>(m_by_kind.size())) continue;
@@ -323,8 +336,7 @@ int World::count(const KindInfo& k) const {
 }
 
 Entity* World::first(const KindInfo& k) const {
-  std::vector<const KindInfo*> family;
-  k.collect(family);
+  const std::vector<const KindInfo*>& family = family_of(k);
   Entity* best = nullptr;
   for (const KindInfo* f : family) {
     if (f->id >= static_cast<int>(m_by_kind.size())) continue;
@@ -338,8 +350,7 @@ Entity* World::first(const KindInfo& k) const {
 }
 
 Entity* World::nearest(const KindInfo& k, double x, double y) const {
-  std::vector<const KindInfo*> family;
-  k.collect(family);
+  const std::vector<const KindInfo*>& family = family_of(k);
   Entity* best = nullptr;
   double best_d = 0;
   for (const KindInfo* f : family) {

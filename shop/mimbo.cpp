@@ -1,5 +1,6 @@
 #include "shop/mimbo.h"
 
+#include "battle/result_pictures.h"
 #include "game/sounds.h"
 #include "platform/picture_book.h"
 #include "shop/shop_cover.h"
@@ -71,7 +72,7 @@ void MateOk::on_create() {
 
 void MateOk::on_draw(Draw& d) {
   using namespace shop;
-  draw_result_face(d, 11, 360, 460);
+  draw_result_face(d, kMimboFace, 360, 460);
   currency_icon(d, Currency::Zek, 300, 650, 48);
   text(d, 360, 590, "Mimbo made Zek.", style(FontRole::Story, kTan, HAlign::Center, VAlign::Middle));
   text(d, 380, 640, shown(amount), style(FontRole::Story, kTan, HAlign::Center, VAlign::Middle));
@@ -92,12 +93,7 @@ void MateOk::act() {
 }
 
 void draw_result_face(Draw& d, int frame, double x, double y) {
-  PictureBook& book = PictureBook::game();
-  if (const PictureDef* faces = book.find("ClearFace")) {
-    d.sprite(*faces, frame, x, y);
-    return;
-  }
-  d.sprite(book.get("shop_result_faces"), frame, x, y);
+  d.sprite(PictureBook::game().get(kResultFacesPicture), frame, x, y);
 }
 
 }  // namespace vm

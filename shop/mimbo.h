@@ -57,8 +57,11 @@ class MateOk final : public Kind<MateOk, ShopOkButton> {
   void act() override;
 };
 
-// Draws the hero's result face: `frame` of the battle's face picture, or the shop's own
-// picture of it while that picture is not in the book.
+// The frame of the stage result's face picture that shows the Mimbo.
+inline constexpr int kMimboFace = 11;
+
+// Draws `frame` of the stage result's face picture: the hero by worn skin (0 to 9) or the
+// Mimbo (11), the one picture of those faces.
 void draw_result_face(Draw& d, int frame, double x, double y);
 
 }  // namespace vm

@@ -6,6 +6,7 @@
 #include "platform/adverts.h"
 #include "platform/picture_book.h"
 #include "platform/services.h"
+#include "platform/settings.h"
 #include "shop/mimbo.h"
 #include "shop/shop_cover.h"
 #include "shop/shop_tables.h"
@@ -23,8 +24,12 @@ bool advert_ready(World& w) { return w.has_services() && w.services().adverts().
 
 }  // namespace
 
+std::string rewarded_game_id(const Settings& settings, OsKind os) {
+  return settings.text(os == OsKind::Ios ? "rewarded_game_id_ios" : "rewarded_game_id");
+}
+
 std::string rewarded_game_id(World& w) {
-  return w.services().settings().text(on_ios(w) ? "rewarded_game_id_ios" : "rewarded_game_id");
+  return rewarded_game_id(w.services().settings(), w.services().device().os());
 }
 
 // ---- the buttons ----

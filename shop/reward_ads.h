@@ -8,11 +8,16 @@
 
 #include <string>
 
+#include "platform/device.h"
 #include "shop/shop_controls.h"
 
 namespace vm {
 
-// The advert service's game identifier for the running system (a setting).
+class Settings;
+
+// The advert service's game identifier for a system: iOS has its own setting.
+std::string rewarded_game_id(const Settings& settings, OsKind os);
+// ... for the running system.
 std::string rewarded_game_id(World& w);
 
 class AdButton : public Kind<AdButton, ShopControl> {

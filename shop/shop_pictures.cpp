@@ -10,9 +10,11 @@
 #include <functional>
 #include <string>
 
+#include "battle/result_pictures.h"
 #include "platform/draw.h"
 #include "platform/paint_kit.h"
 #include "platform/picture_book.h"
+#include "shop/mimbo.h"
 #include "shop/skin_looks.h"
 
 namespace vm {
@@ -44,6 +46,14 @@ void glyph(Draw& d, std::string_view g, double cx, double cy, double size, doubl
   for (int k = 0; k < 8; ++k)
     d.glyph(g, cx + lengthdir_x(o, k * 45.0), cy + lengthdir_y(o, k * 45.0), size, 0, kBlack, 0.3 * alpha);
   d.glyph(g, cx, cy, size, 0, tint, alpha);
+}
+
+// The Mimbo is the stage result's face picture's frame 11, so the muncher that eats the
+// cookies is the one whose face the result box shows.
+void mimbo(Draw& d, double cx, double cy, double size) {
+  const PictureDef& faces = PictureBook::game().get(kResultFacesPicture);
+  const double scale = faces.width > 0 ? size / faces.width : 1;
+  d.sprite(faces, kMimboFace, cx, cy, scale, scale);
 }
 
 // A round plate in a colour with a darker rim and a gloss.
@@ -199,20 +209,23 @@ void paint_zek_button(Draw& d, int frame) {
     Color plate;
     bool dim;
   };
-  static constexpr Color q{60, 160, 140, 255}, p{200, 120, 50, 255}, t{110, 120, 150, 255}, cr{200, 60, 60, 255};
-  static constexpr std::array<Face, 12> faces = {{
-      {"🎯", "", cr, false},       // 0 critical
-      {"🧚", "✅", q, false},      // 1 Quessa owned
-      {"🧙", "✅", p, false},      // 2 Pelloc owned
-      {"🎯", "", cr, false},       // 3 critical, pressed
-      {"🧚", "💎", q, false},      // 4 buy Quessa
-      {"🧙", "💎", p, false},      // 5 buy Pelloc
-      {"🧚", "⏫", q, false},      // 6 upgrade Quessa
-      {"🧙", "⏫", p, false},      // 7 upgrade Pelloc
-      {"🧚", "🔒", kDisabled, true},  // 8 upgrade Quessa, not owned
-      {"🧙", "🔒", kDisabled, true},  // 9 upgrade Pelloc, not owned
-      {"🏰", "⏫", t, false},      // 10 tower built: upgrade
-      {"🏰", "🔨", t, false},      // 11 tower not built: build
+  // The allies in their classic looks.
+  const CharacterLook& q = character_look(Character::Quessa, 0);
+  const CharacterLook& p = character_look(Character::Pelloc, 0);
+  static constexpr Color t{110, 120, 150, 255}, cr{200, 60, 60, 255};
+  const std::array<Face, 12> faces = {{
+      {"🎯", "", cr, false},                 // 0 critical
+      {q.glyph, "✅", q.plate, false},       // 1 Quessa owned
+      {p.glyph, "✅", p.plate, false},       // 2 Pelloc owned
+      {"🎯", "", cr, false},                 // 3 critical, pressed
+      {q.glyph, "💎", q.plate, false},       // 4 buy Quessa
+      {p.glyph, "💎", p.plate, false},       // 5 buy Pelloc
+      {q.glyph, "⏫", q.plate, false},       // 6 upgrade Quessa
+      {p.glyph, "⏫", p.plate, false},       // 7 upgrade Pelloc
+      {q.glyph, "🔒", kDisabled, true},      // 8 upgrade Quessa, not owned
+      {p.glyph, "🔒", kDisabled, true},      // 9 upgrade Pelloc, not owned
+      {"🏰", "⏫", t, false},                // 10 tower built: upgrade
+      {"🏰", "🔨", t, false},                // 11 tower not built: build
   }};
   const Face& f = faces[static_cast<std::size_t>(frame)];
   icon_button(d, 88, 88, f.plate, frame == 3, f.glyph, 0.56, f.mark);
@@ -276,6 +289,12 @@ void paint_material_item(Draw& d, int frame) {
       {"🌀", "", {40, 110, 200, 255}},
   }};
   const Face& f = faces[static_cast<std::size_t>(frame)];
+  if (frame == 0) {  // the Mimbo's row shows the Mimbo itself, with its cookie
+    paint::button_plate(d, {2, 2, 82, 82}, f.plate, false);
+    mimbo(d, 42, 41, 62);
+    glyph(d, f.mark, 84 * 0.76, 84 * 0.26, 84 * 0.56 * 0.46);
+    return;
+  }
   icon_button(d, 84, 84, f.plate, false, f.glyph, 0.56, f.mark);
 }
 
@@ -339,11 +358,8 @@ void paint_dialog_button(Draw& d, int frame) {
 // ---- the Mimbo, result faces, caps ----
 
 void paint_mimbo(Draw& d, int frame) {
-  // A round purple muncher with its cookie; the cookie is eaten over the four frames.
-  d.circle(50, 54, 40, {150, 80, 200, 255}, 0.35);
-  paint::FigureStyle st;
-  st.plate = Color{170, 100, 220, 255};
-  paint::emoji_figure(d, "👾", {14, 10, 86, 90}, {paint::PoseKind::Idle, frame, 4}, st);
+  // The Mimbo bobs as it eats its cookie over the four frames.
+  mimbo(d, 50, 50 - 2.0 * (frame % 2), 92);
   const double bite = 1.0 - 0.2 * frame;
   glyph(d, "🍪", 78, 72, 26 * bite);
   for (int i = 0; i < frame; ++i) d.circle(70 + 7.0 * i, 88, 2.5, {200, 150, 90, 255});
@@ -359,27 +375,12 @@ void paint_mimbo_swirl(Draw& d, int frame) {
   d.circle(50, 50, 46, {255, 230, 150, 255}, 0.5, true, 2);
 }
 
-void paint_result_face(Draw& d, int frame) {
-  if (frame <= 9) {
-    const shop::SkinLook& look = shop::skin_looks(shop::SkinSet::Hero)[static_cast<std::size_t>(frame)];
-    paint::FigureStyle st;
-    st.plate = look.plate;
-    st.mark = "🏆";
-    paint::emoji_figure(d, look.glyph, {10, 6, 140, 144}, {}, st);
-  } else if (frame == 10) {
-    paint::FigureStyle st;
-    st.plate = Color{90, 90, 110, 255};
-    paint::emoji_figure(d, "🧝", {10, 6, 140, 144}, {paint::PoseKind::Hurt, 0, 2}, st);
-  } else {  // the Mimbo, pleased with its cookie
-    paint::FigureStyle st;
-    st.plate = Color{170, 100, 220, 255};
-    st.mark = "🍪";
-    paint::emoji_figure(d, "👾", {10, 6, 140, 144}, {}, st);
-  }
-}
-
 void paint_level_cap(Draw& d, int frame) {
-  static constexpr std::array<std::string_view, 8> glyphs = {"🧝", "🧚", "🧙", "🏰", "🎯", "🗡", "🍄", "❤"};
+  // Frames 13 to 20: Kobbin's, Quessa's and Pelloc's caps (in their classic looks), the
+  // tower's, the critical chance's and the three item families'.
+  const std::array<std::string_view, 8> glyphs = {
+      character_look(Character::Kobbin, 0).glyph, character_look(Character::Quessa, 0).glyph,
+      character_look(Character::Pelloc, 0).glyph, "🏰", "🎯", "🗡", "🍄", "❤"};
   const int i = frame - 13;
   if (i < 0 || i >= 8) return;
   d.circle(52, 56, 48, {255, 120, 40, 255}, 0.25);
@@ -416,7 +417,6 @@ void add_shop_pictures(PictureBook& book) {
   book.add(make("shop_dialog_buttons", 6, 110, 56, paint_dialog_button));
   book.add(make("shop_mimbo", 4, 100, 100, paint_mimbo));
   book.add(make("shop_mimbo_swirl", 4, 100, 100, paint_mimbo_swirl));
-  book.add(make("shop_result_faces", 12, 150, 150, paint_result_face));
   book.add(make("shop_level_caps", 21, 104, 104, paint_level_cap));
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frontend/select/progress_page.h"
+
 namespace vm::shop {
 namespace {
 
@@ -239,18 +241,8 @@ const LvmaxCost& lvmax_cost() {
 }
 
 int reward_tier(const GameState& gs) {
-  auto cleared = [&gs](int stage) { return gs.stg[static_cast<std::size_t>(stage)] >= 1; };
-  // The tests are made one by one; when more than one holds the later one decides.
-  int tier = 0;
-  if (!cleared(50)) tier = 0;
-  if (cleared(50) && !cleared(100)) tier = 1;
-  if (cleared(100) && !cleared(150)) tier = 2;
-  if (cleared(150) && !cleared(200)) tier = 3;
-  if (cleared(200) && !cleared(250)) tier = 4;
-  if (cleared(250) && !cleared(300)) tier = 5;
-  if (cleared(300) && !cleared(350)) tier = 6;
-  if (cleared(350)) tier = 7;
-  return tier;
+  // The advert's tiers take the progress page's own tests: tier = page - 1.
+  return ProgressPage::page(gs) - 1;
 }
 
 std::array<int, 4> reward_values(int tier) {

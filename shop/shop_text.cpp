@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/font_table.h"
 #include "platform/paint_kit.h"
 #include "platform/picture_book.h"
 #include "state/game_state.h"
@@ -59,11 +60,36 @@ void balances(Draw& d, const GameState& gs) {
   text(d, 420, 240, shown(gs.zek), st);
 }
 
+void text_fit(Draw& d, double x, double y, std::string_view s, TextStyle st, double right) {
+  constexpr int kSmallest = 12;
+  const std::string drawn = as_drawn(s);
+  const double room = right - x;
+  const double w = d.text_size(drawn, st).w;
+  if (w > room && room > 0) {
+    const int size = st.size > 0 ? st.size : font_face(st.font).size;
+    st.size = std::max(kSmallest, static_cast<int>(std::floor(size * room / w)));
+  }
+  d.text(x, y, drawn, st);
+}
+
 void label_and_value(Draw& d, double x, double y, std::string_view label, const TextStyle& label_style,
-                     double value_x, std::string_view value, const TextStyle& value_style) {
-  text(d, x, y, label, label_style);
-  const double end = x + d.text_size(as_drawn(label), label_style).w + 6;
-  text(d, std::max(value_x, end), y, value, value_style);
+                     double value_x, std::string_view value, const TextStyle& value_style, double right) {
+  constexpr double kGap = 6;
+  TextStyle ls = label_style, vs = value_style;
+  const double lw = d.text_size(as_drawn(label), ls).w, vw = d.text_size(as_drawn(value), vs).w;
+  // A value too long for the room left shrinks with its label, so that both still read.
+  if (std::max(value_x, x + lw + kGap) + vw > right && lw + vw > 0) {
+    const double f = std::min(1.0, (right - x - kGap) / (lw + vw));
+    auto shrink = [f](TextStyle& st) {
+      const int size = st.size > 0 ? st.size : font_face(st.font).size;
+      st.size = std::max(12, static_cast<int>(std::floor(size * f)));
+    };
+    shrink(ls);
+    shrink(vs);
+  }
+  text(d, x, y, label, ls);
+  const double end = x + d.text_size(as_drawn(label), ls).w + kGap;
+  text_fit(d, std::max(value_x, end), y, value, vs, right);
 }
 
 void row_panel(Draw& d, const Rect& r) { paint::panel(d, r, kRowPanel); }

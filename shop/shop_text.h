@@ -44,9 +44,15 @@ void currency_icon(Draw& d, Currency c, double x, double y, double size = 32);
 // and the Zek icon at (400, 250) with the Zek at (420, 240).
 void balances(Draw& d, const GameState& gs);
 
-// A label and, at `value_x` or just after the label when the label reaches further, its value.
+// A left-aligned text that ends by `right`: drawn in its own size when it fits, else in the
+// size that makes it fit (never below a legible 12 pixels).
+void text_fit(Draw& d, double x, double y, std::string_view s, TextStyle st, double right);
+
+// A label and, at `value_x` or just after the label when the label reaches further, its value,
+// which ends by `right`.
 void label_and_value(Draw& d, double x, double y, std::string_view label, const TextStyle& label_style,
-                     double value_x, std::string_view value, const TextStyle& value_style);
+                     double value_x, std::string_view value, const TextStyle& value_style,
+                     double right = 1e9);
 
 // A dark row panel from (x1, y1) to (x2, y2).
 void row_panel(Draw& d, const Rect& r);

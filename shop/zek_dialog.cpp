@@ -60,8 +60,18 @@ double zek_offer_price(const GameState& gs, int code) {
 
 void dialog_price(Draw& d, int currency, double price) {
   using namespace shop;
-  currency_icon(d, static_cast<Currency>(currency), 320, 650, 32);
-  text(d, 360, 640, shown(price), style(FontRole::Number, kTan, HAlign::Center, VAlign::Middle));
+  constexpr double kIconX = 320, kIconSize = 32, kGap = 4;
+  currency_icon(d, static_cast<Currency>(currency), kIconX, 650, kIconSize);
+  // Centred at 360 while that leaves the icon clear; a longer price starts just after it.
+  const std::string figure = shown(price);
+  TextStyle st = style(FontRole::Number, kTan, HAlign::Center, VAlign::Middle);
+  const double clear_x = kIconX + kIconSize / 2 + kGap;
+  if (360 - d.text_size(figure, st).w / 2 < clear_x) {
+    st.halign = HAlign::Left;
+    text(d, clear_x, 640, figure, st);
+  } else {
+    text(d, 360, 640, figure, st);
+  }
 }
 
 void open_zek_dialog(World& w, int code) {

@@ -18,7 +18,8 @@ std::string zek_offer_text(const GameState& gs, int code);
 bool zek_offer_priced(const GameState& gs, int code);
 double zek_offer_price(const GameState& gs, int code);
 
-// A price at the bottom of a dialog: centred at (360, 640) beside the icon at (320, 650).
+// A price at the bottom of a dialog: centred at (360, 640) beside the icon at (320, 650), or
+// starting just right of the icon when it is too long to be centred clear of it.
 void dialog_price(Draw& d, int currency, double price);
 
 class QuesZek final : public Kind<QuesZek, ShopDialogBox> {

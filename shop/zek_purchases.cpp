@@ -189,12 +189,17 @@ const std::vector<const KindInfo*>& zek_tab_kinds() {
 namespace {
 
 constexpr double kLeft = 200, kRight = 500, kLine = 25;
+// Where a cell's text must end: the left cells before the right column's buttons (their
+// left edge at 396), the right cells and the spells inside the panels (which end at 635),
+// the boosts before the spell buttons (left edge 376).
+constexpr double kLeftEnd = 390, kRightEnd = 630, kBoostEnd = 370;
 
-// A cell's lines; line 3 of the first three panels is a Zek price behind the icon.
+// A cell's lines; line 3 of the first three panels is a Zek price behind the icon. The tab's
+// texts are white but for the figures it names in yellow (the current values, the charges).
 void zek_price(Draw& d, double cell_x, double y, const std::string& price) {
   using namespace shop;
   currency_icon(d, Currency::Zek, cell_x + 12, y + 10, 22);
-  text(d, cell_x + 25, y, price, style(FontRole::Small, kYellow, HAlign::Left, VAlign::Top, 19));
+  text(d, cell_x + 25, y, price, style(FontRole::Small, kWhite, HAlign::Left, VAlign::Top, 19));
 }
 
 std::string level_figure(double v, double level) {
@@ -207,7 +212,9 @@ void draw_zek_tab(Draw& d, const GameState& gs) {
   using namespace shop;
   const TextStyle st = style(FontRole::Small, kWhite, HAlign::Left, VAlign::Top, 19);
   const TextStyle yellow = style(FontRole::Small, kYellow, HAlign::Left, VAlign::Top, 19);
-  auto line = [&](double x, double top, int j, const std::string& s) { text(d, x, top + 15 + kLine * j, s, st); };
+  auto line = [&](double x, double top, int j, const std::string& s) {
+    text_fit(d, x, top + 15 + kLine * j, s, st, x < kRight ? kLeftEnd : kRightEnd);
+  };
 
   row_panel(d, {82, 290, 635, 410});
   row_panel(d, {82, 420, 635, 540});
@@ -222,7 +229,8 @@ void draw_zek_tab(Draw& d, const GameState& gs) {
   line(kLeft, top, 0, "lv." + shown(gs.cre_lv) + " / " + shown(gs.cre_lv_max));
   line(kLeft, top, 1, "+" + shown(kZekCrep) + " % Critical");
   zek_price(d, kLeft, top + 15 + 2 * kLine, shown(zek_cre(gs.cre_lv)));
-  label_and_value(d, kLeft, top + 15 + 3 * kLine, "Current Critical", st, 320, shown(gs.kb_atk_crep) + "%", yellow);
+  label_and_value(d, kLeft, top + 15 + 3 * kLine, "Current Critical", st, 320, shown(gs.kb_atk_crep) + "%", yellow,
+                  kLeftEnd);
   if (!tower_built(gs)) {
     line(kRight, top, 0, "Brassik");
     line(kRight, top, 1, "Atk" + shown(gs.tower_atk));
@@ -252,7 +260,8 @@ void draw_zek_tab(Draw& d, const GameState& gs) {
   line(kRight, top, 0, "lv." + shown(gs.quessa_lv) + " / " + shown(gs.quessa_lv_max));
   line(kRight, top, 1, "+" + level_figure(zek_quessa_atk(gs.quessa_lv), gs.quessa_lv) + " Atk");
   zek_price(d, kRight, top + 15 + 2 * kLine, level_figure(zek_quessa_atk_zek(gs.quessa_lv), gs.quessa_lv));
-  label_and_value(d, kRight, top + 15 + 3 * kLine, "Current Atk", st, 580, shown(gs.quessa_atk), yellow);
+  label_and_value(d, kRight, top + 15 + 3 * kLine, "Current Atk", st, 580, shown(gs.quessa_atk), yellow,
+                  kRightEnd);
 
   // Panel 3: Pelloc.
   top = 550;
@@ -269,7 +278,8 @@ void draw_zek_tab(Draw& d, const GameState& gs) {
   line(kRight, top, 0, "lv." + shown(gs.pelloc_lv) + " / " + shown(gs.pelloc_lv_max));
   line(kRight, top, 1, "+" + level_figure(zek_pelloc_atk(gs.pelloc_lv), gs.pelloc_lv) + " Spl");
   zek_price(d, kRight, top + 15 + 2 * kLine, level_figure(zek_pelloc_atk_zek(gs.pelloc_lv), gs.pelloc_lv));
-  label_and_value(d, kRight, top + 15 + 3 * kLine, "Current Spl", st, 580, shown(gs.pelloc_atk), yellow);
+  label_and_value(d, kRight, top + 15 + 3 * kLine, "Current Spl", st, 580, shown(gs.pelloc_atk), yellow,
+                  kRightEnd);
 
   // Panel 4: the boosts and the spells, three blocks each.
   const std::array<double, 3> charges = {gs.heal, gs.revive, gs.barrier};
@@ -278,19 +288,19 @@ void draw_zek_tab(Draw& d, const GameState& gs) {
     const SpellDef& boost = spells()[static_cast<std::size_t>(k)];
     const SpellDef& spell = spells()[static_cast<std::size_t>(3 + k)];
     const TextStyle name = style(FontRole::Small, kWhite, HAlign::Left, VAlign::Top, 20);
-    text(d, 200, y0, boost.name, name);
+    text_fit(d, 200, y0, boost.name, name, kBoostEnd);
     const TextStyle small = style(FontRole::Small, kWhite, HAlign::Left, VAlign::Top, 16);
-    text(d, 200, y0 + kLine, boost.line2, small);
-    text(d, 200, y0 + 2 * kLine, boost.line3, small);
+    text_fit(d, 200, y0 + kLine, boost.line2, small, kBoostEnd);
+    text_fit(d, 200, y0 + 2 * kLine, boost.line3, small, kBoostEnd);
     currency_icon(d, Currency::Zek, 210, 780 + 120.0 * k, 22);
-    text(d, 225, y0 + 3 * kLine, shown(boost.price), yellow);
+    text(d, 225, y0 + 3 * kLine, shown(boost.price), st);
     label_and_value(d, 480, y0, spell.name, name, k == 2 ? 530 : 520,
                     shown(charges[static_cast<std::size_t>(k)]) + " 개",
-                    style(FontRole::Small, kYellow, HAlign::Left, VAlign::Top, 20));
-    text(d, 480, y0 + kLine, spell.line2, small);
-    text(d, 480, y0 + 2 * kLine, spell.line3, small);
+                    style(FontRole::Small, kYellow, HAlign::Left, VAlign::Top, 20), kRightEnd);
+    text_fit(d, 480, y0 + kLine, spell.line2, small, kRightEnd);
+    text_fit(d, 480, y0 + 2 * kLine, spell.line3, small, kRightEnd);
     currency_icon(d, Currency::Zek, 490, 780 + 120.0 * k, 22);
-    text(d, 505, y0 + 3 * kLine, shown(spell.price), yellow);
+    text(d, 505, y0 + 3 * kLine, shown(spell.price), st);
   }
 }
 

@@ -137,9 +137,11 @@ TEST_F(HeroLife, TheCountdownValuesOfTheReviveSpell) {
     const Handle line = body().handle();
     body().kb_live_step = c.countdown;
     step();
-    // A defeat's result holds the battle, the line with it.
+    // A defeat's result holds the battle, the line with it: reach it through its handle.
     EXPECT_EQ(world.count<Clear>(), c.revived ? 0 : 1);
-    EXPECT_EQ(static_cast<Hpbody*>(world.peek(line))->kb_live, c.revived ? 1 : 0);
+    auto* held = static_cast<Hpbody*>(world.peek(line));
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->kb_live, c.revived ? 1 : 0);
     EXPECT_EQ(gs().clear, c.revived ? 0 : 2);
     EXPECT_EQ(gs().kb_hp, c.revived ? gs().kb_hpmax : 0);
   }

@@ -17,6 +17,7 @@ TEST(Settings, BuiltInDefaults) {
   } cases[] = {{"interstitial_unit", "house-interstitial"},
                {"banner_unit", "house-banner"},
                {"rewarded_game_id", "house-rewarded"},
+               {"rewarded_game_id_ios", "house-rewarded-ios"},
                {"games_app_id", "vellmarch-local"},
                {"ach_stage5", "vellmarch.ach.stage5"},
                {"ach_chapter1", "vellmarch.ach.chapter1"},
@@ -52,7 +53,8 @@ TEST(Settings, FileEntriesOverrideTheDefaults) {
                         "adverts = 0\n"
                         "store_url = https://store.example/app?id=1&x=2\n"
                         "help_contact = 문의: help@example.org\n"
-                        "ach_chapter12 = other.ach.12\n");
+                        "ach_chapter12 = other.ach.12\n"
+                        "rewarded_game_id_ios = ios-game-77\n");
   Settings s;
   s.load(file);
   EXPECT_EQ(s.text("interstitial_unit"), "ca-app-pub-1234/5678");
@@ -61,6 +63,8 @@ TEST(Settings, FileEntriesOverrideTheDefaults) {
   EXPECT_EQ(s.text("store_url"), "https://store.example/app?id=1&x=2");
   EXPECT_EQ(s.text("help_contact"), "문의: help@example.org");
   EXPECT_EQ(s.text("ach_chapter12"), "other.ach.12");
+  EXPECT_EQ(s.text("rewarded_game_id_ios"), "ios-game-77");
+  EXPECT_EQ(s.text("rewarded_game_id"), "house-rewarded") << "each system keeps its own identifier";
   EXPECT_EQ(s.text("banner_unit"), "house-banner");  // not in the file
 
   // Loading another file starts again from the defaults.

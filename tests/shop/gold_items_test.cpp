@@ -132,6 +132,38 @@ TEST_F(Elixirs, AtLevelThirtyAnElixirCosts6450AndASecondRefillsIt) {
   EXPECT_EQ(on_disk(SaveFile::Gold, "gold"), 20000 - 12900);
 }
 
+// A dialog's price stands beside its currency icon: centred at 360 while short (the first
+// critical level's 5 Zek), and pushed right of the icon when it is long (an elixir costs 650
+// gold at hero level 1 and 20250 at level 99).
+TEST_F(Elixirs, ADialogsPriceNeverRunsUnderItsIcon) {
+  struct Case {
+    double kb_lv;
+    int tab;
+    double x, y;  // the opener
+    const char* price;
+    bool centred;
+  } cases[] = {{1, 3, 140, 350, "5", true}, {1, 2, 140, 950, "650", false}, {99, 2, 140, 950, "20250", false}};
+  for (const Case& c : cases) {
+    new_game();
+    gs().kb_lv = c.kb_lv;
+    shop_at_tab(c.tab);
+    tap(c.x, c.y);
+    TextRecorder dialog = frame_texts();
+    const TextRecorder::Line* price = dialog.find(c.price);
+    const TextRecorder::Sprite* icon = dialog.find_sprite("currency_icon");
+    ASSERT_NE(price, nullptr) << c.price << " in " << dialog.all();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->x, 320);
+    EXPECT_EQ(price->y, 640);
+    EXPECT_GT(price->left(), icon->x + icon->width / 2) << c.price;
+    if (c.centred) {
+      EXPECT_EQ(price->x, 360) << c.price;
+    }
+    no();
+    tap(634, 178);
+  }
+}
+
 TEST_F(Elixirs, EachButtonBuysItsOwnElixir) {
   gs().gold = 1e6;
   double GameState::*values[] = {&GameState::item_pos0, &GameState::item_pos1, &GameState::item_pos2,

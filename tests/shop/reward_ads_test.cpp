@@ -8,6 +8,7 @@
 
 #include <map>
 
+#include "platform/settings.h"
 #include "shop/exit_shop.h"
 #include "shop/shop_cover.h"
 #include "shop/shop_tables.h"
@@ -137,6 +138,18 @@ TEST_F(RewardAds, TheZekRewardFollowsTheProgressTier) {
     EXPECT_EQ(seen.size(), c.expected.size()) << c.cleared_to;
     for (auto [value, share] : c.expected) EXPECT_NEAR(seen[value], share, 150) << c.cleared_to << " " << value;
   }
+}
+
+TEST(RewardedGameId, EachSystemInitialisesTheServiceWithItsOwnSetting) {
+  Settings settings;
+  settings.set("rewarded_game_id", "game-other");
+  settings.set("rewarded_game_id_ios", "game-ios");
+  struct Case {
+    OsKind os;
+    const char* id;
+  } cases[] = {{OsKind::Ios, "game-ios"}, {OsKind::Android, "game-other"}, {OsKind::Desktop, "game-other"}};
+  for (const Case& c : cases) EXPECT_EQ(rewarded_game_id(settings, c.os), c.id) << static_cast<int>(c.os);
+  EXPECT_FALSE(rewarded_game_id(Settings(), OsKind::Ios).empty()) << "the iOS identifier has a built-in value";
 }
 
 TEST_F(RewardAds, TheIosGuardHoldsTheShopButItsAdvertButtonsAndPausesTheSound) {

@@ -11,7 +11,10 @@
 #include "platform/log.h"
 #include "platform/picture_book.h"
 #include "platform/sdl_canvas.h"
+#include "battle/result_pictures.h"
 #include "shop/level_caps.h"
+#include "shop/mimbo.h"
+#include "shop/reward_ads.h"
 #include "shop/skins.h"
 #include "tests/platform/canvas_probe.h"
 #include "tests/shop/shop_test_support.h"
@@ -61,7 +64,7 @@ TEST(ShopPictures, EveryFrameTheShopShowsPaintsWithGlyphsTheFaceHas) {
       {"shop_pelloc_skins", skin_frames(6)}, {"shop_material_items", range(0, 4)},
       {"shop_materials", range(4, 23)}, {"shop_dialog_box", {0}},       {"shop_tall_box", {0}},
       {"shop_dialog_buttons", range(0, 5)}, {"currency_icon", range(0, 1)}, {"shop_mimbo", range(0, 3)},
-      {"shop_mimbo_swirl", range(0, 3)}, {"shop_result_faces", range(0, 11)}, {"shop_level_caps", range(13, 20)},
+      {"shop_mimbo_swirl", range(0, 3)}, {"shop_level_caps", range(13, 20)},
   };
   auto canvas = SdlCanvas::headless();
   ASSERT_NE(canvas, nullptr);
@@ -110,7 +113,82 @@ TEST_F(ShopPictureNames, EveryPictureTheShopDrawsIsInTheBook) {
   for (const std::string& line : log.lines) ADD_FAILURE() << line;
 }
 
+// The Mimbo's box and the advert's box show the stage result's own face picture: the Mimbo's
+// frame, or the worn hero skin's; the Mimbo that eats the cookies is that same face.
+TEST_F(ShopPictureNames, TheGiftBoxesShowTheStageResultsFaces) {
+  struct Case {
+    const char* name;
+    double kbn_skin;
+    bool mimbo;
+    int frame;
+  } cases[] = {{"Mimbo", 4, true, 11}, {"advert, classic", 0, false, 0}, {"advert, skin 8", 8, false, 8}};
+  for (const Case& c : cases) {
+    gs().kbn_skin = c.kbn_skin;
+    if (c.mimbo) world.create<MateBox>(360, 560);
+    else world.create<ShopBox>(360, 560);
+    TextRecorder shown;
+    world.step(&shown);
+    const TextRecorder::Sprite* face = shown.find_sprite(kResultFacesPicture);
+    ASSERT_NE(face, nullptr) << c.name;
+    EXPECT_EQ(face->frame, c.frame) << c.name;
+    EXPECT_EQ(face->x, 360) << c.name;
+    EXPECT_EQ(face->y, 460) << c.name;
+    tap(360, 710);
+    ASSERT_EQ(members<ShopDialogBox>(), 0) << c.name;
+  }
+  // The spinning Mimbo and the Mimbo's crafting row are painted from that face.
+  for (auto [picture, frame] : {std::pair{"shop_mimbo", 0}, {"shop_mimbo", 3}, {"shop_material_items", 0}}) {
+    TextRecorder painted;
+    PictureBook::game().get(picture).paint(painted, frame);
+    const TextRecorder::Sprite* face = painted.find_sprite(kResultFacesPicture);
+    ASSERT_NE(face, nullptr) << picture << " " << frame;
+    EXPECT_EQ(face->frame, kMimboFace) << picture;
+  }
+}
+
 class ShopLayout : public ShopTest {};
+
+// Every balance and price stands beside its currency icon, never under it: on every tab and
+// in the dialogs with a price, early and late in the game.
+TEST_F(ShopLayout, NoCurrencyIconCoversAText) {
+  auto check = [&](const std::string& where) {
+    MeasuringRecorder shown;
+    ASSERT_TRUE(shown.ready());
+    world.step(&shown);
+    for (const TextRecorder::Sprite& icon : shown.sprites) {
+      if (icon.picture != "currency_icon") continue;
+      // The coin's round face: a square a little inside its frame.
+      const double r = icon.width / 2 - 2;
+      const Rect coin{icon.x - r, icon.y - r, icon.x + r, icon.y + r};
+      for (const TextRecorder::Line& l : shown.texts) {
+        const Rect b = l.box();
+        const bool meet = b.x1 < coin.x2 && coin.x1 < b.x2 && b.y1 + 4 < coin.y2 && coin.y1 < b.y2 - 4;
+        EXPECT_FALSE(meet) << where << ": \"" << l.text << "\" at " << l.x << "," << l.y << " and the icon at "
+                           << icon.x << "," << icon.y;
+      }
+    }
+  };
+  for (double kb_lv : {1.0, 99.0}) {
+    new_game();
+    gs().kb_lv = kb_lv;
+    gs().gold = kb_lv == 1 ? 1500 : 987654;
+    gs().zek = kb_lv == 1 ? 5 : 12345;
+    open_shop();
+    for (int k = 1; k <= 5; ++k) {
+      tab(k);
+      check("tab " + std::to_string(k));
+    }
+    tab(2);
+    tap(140, 950);
+    check("elixir dialog");
+    no();
+    tab(3);
+    tap(140, 350);
+    check("Zek dialog");
+    no();
+    tap(634, 178);
+  }
+}
 
 // Touches go to every entity under the point, so two controls whose boxes meet would both
 // answer one tap. An overlay lies on its own tile and is left out.

@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "frontend/select/progress_page.h"
 #include "shop/shop_text.h"
 
 namespace vm::shop {
@@ -132,6 +133,17 @@ TEST(ShopTables, AdvertTiersFollowTheProgressPages) {
     GameState gs;
     for (int s : c.cleared) gs.stg[static_cast<std::size_t>(s)] = 15;
     EXPECT_EQ(reward_tier(gs), c.tier) << c.tier;
+  }
+  // Progress that play cannot make (an edited file): the tier still follows the page's tests.
+  struct Odd {
+    std::vector<std::pair<int, double>> stg;
+    int tier;
+  } odd[] = {{{{50, 15}, {100, 0.5}}, 0}, {{{50, 0.5}}, 0}, {{{50, 15}, {100, 15}, {150, 0.5}}, 0}};
+  for (const Odd& o : odd) {
+    GameState gs;
+    for (auto [stage, v] : o.stg) gs.stg[static_cast<std::size_t>(stage)] = v;
+    EXPECT_EQ(reward_tier(gs), o.tier);
+    EXPECT_EQ(reward_tier(gs), ProgressPage::page(gs) - 1);
   }
   EXPECT_EQ(reward_values(0), (std::array<int, 4>{10, 9, 11, 9}));
   EXPECT_EQ(reward_values(6), (std::array<int, 4>{16, 15, 17, 15}));

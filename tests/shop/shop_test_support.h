@@ -8,12 +8,16 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "platform/draw.h"
 #include "platform/ini_store.h"
+#include "platform/picture_book.h"
+#include "platform/sdl_canvas.h"
 #include "shop/point_menu.h"
 #include "shop/shop_controls.h"
 #include "shop/shop_tabs.h"
@@ -22,19 +26,48 @@
 
 namespace vm::test {
 
-// Records every text drawn, to check what a tab or a dialog shows.
+// Records every text and every picture drawn, to check what a tab or a dialog shows.
 class TextRecorder : public NullDraw {
  public:
   void text(double x, double y, std::string_view utf8, const TextStyle& style) override {
     NullDraw::text(x, y, utf8, style);
-    texts.push_back({std::string(utf8), x, y, style.color});
+    texts.push_back({std::string(utf8), x, y, style.color, text_size(utf8, style), style.halign, style.valign});
+  }
+  void sprite(const PictureDef& pic, int frame, double x, double y, double xs, double ys, double angle, Color tint,
+              double alpha) override {
+    NullDraw::sprite(pic, frame, x, y, xs, ys, angle, tint, alpha);
+    sprites.push_back({pic.name, frame, x, y, pic.width * xs});
   }
   struct Line {
     std::string text;
     double x, y;
     Color color;
+    Size size;
+    HAlign halign;
+    VAlign valign;
+    // The edges of the line as drawn.
+    double left() const {
+      return halign == HAlign::Left ? x : halign == HAlign::Center ? x - size.w / 2 : x - size.w;
+    }
+    double right() const { return left() + size.w; }
+    double top() const {
+      return valign == VAlign::Top ? y : valign == VAlign::Middle ? y - size.h / 2 : y - size.h;
+    }
+    Rect box() const { return {left(), top(), right(), top() + size.h}; }
+  };
+  struct Sprite {
+    std::string picture;
+    int frame;
+    double x, y;
+    double width;  // as drawn
   };
   std::vector<Line> texts;
+  std::vector<Sprite> sprites;
+  const Sprite* find_sprite(std::string_view picture) const {
+    for (const Sprite& s : sprites)
+      if (s.picture == picture) return &s;
+    return nullptr;
+  }
   bool has(std::string_view s) const {
     for (const Line& l : texts)
       if (l.text == s) return true;
@@ -45,11 +78,31 @@ class TextRecorder : public NullDraw {
       if (l.text == s) return &l;
     return nullptr;
   }
+  // The text drawn at height y (and at x, when given), so that a short figure is told apart
+  // from the same figure elsewhere.
+  bool has_at(std::string_view s, double y, std::optional<double> x = {}) const {
+    for (const Line& l : texts)
+      if (l.text == s && l.y == y && (!x || l.x == *x)) return true;
+    return false;
+  }
   std::string all() const {
     std::string out;
     for (const Line& l : texts) out += "[" + l.text + "] ";
     return out;
   }
+};
+
+// A TextRecorder that measures texts with the game's fonts, for checks of where texts end.
+class MeasuringRecorder : public TextRecorder {
+ public:
+  MeasuringRecorder() : m_canvas(SdlCanvas::headless()) {}
+  bool ready() const { return m_canvas != nullptr; }
+  Size text_size(std::string_view utf8, const TextStyle& style) override {
+    return m_canvas ? m_canvas->draw().text_size(utf8, style) : TextRecorder::text_size(utf8, style);
+  }
+
+ private:
+  std::unique_ptr<SdlCanvas> m_canvas;
 };
 
 // The fields (and stage entries) whose values differ between two states, one line each;

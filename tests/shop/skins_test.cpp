@@ -55,7 +55,7 @@ TEST_F(Skins, AtNewGameTheClassicHeroIsWornAndEverythingElseIsLocked) {
   for (int k = 0; k < 9; ++k) EXPECT_TRUE(shows<SkinLockQuessa>(20 + k)) << k;
   for (int k = 0; k < 6; ++k) EXPECT_TRUE(shows<SkinLockPelloc>(20 + k)) << k;
   EXPECT_FALSE(shows<SkinLockQuessa>(40));
-  EXPECT_TRUE(frame_texts().has("5")) << "the balance line shows 5 Zek";
+  EXPECT_TRUE(frame_texts().has_at("5", 240, 420)) << "the balance line shows 5 Zek";
 }
 
 TEST_F(Skins, BuyingWithTooLittleZekRefusesClosesAndChangesNothingButTheFiles) {
@@ -65,7 +65,7 @@ TEST_F(Skins, BuyingWithTooLittleZekRefusesClosesAndChangesNothingButTheFiles) {
   TextRecorder offer = frame_texts();
   EXPECT_TRUE(offer.has("Buy Skin.")) << offer.all();
   EXPECT_TRUE(offer.has("Atk + 3 Spl + 5")) << offer.all();
-  EXPECT_TRUE(offer.has("10")) << offer.all();
+  EXPECT_TRUE(offer.has_at("10", 640)) << "the price under the offer: " << offer.all();
   remove_saves();
   GameState before = gs();
   audio().clear_events();

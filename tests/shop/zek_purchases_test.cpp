@@ -7,6 +7,7 @@
 
 #include "game/sounds.h"
 #include "shop/shop_tables.h"
+#include "shop/shop_text.h"
 #include "shop/spell_dialog.h"
 #include "shop/zek_dialog.h"
 #include "tests/shop/shop_test_support.h"
@@ -26,15 +27,15 @@ TEST_F(ZekPurchases, TheFirstCriticalLevelTakesTheNewGamesFiveZek) {
   EXPECT_EQ(opened_code(), 0);
   TextRecorder offer = frame_texts();
   EXPECT_TRUE(offer.has("Kobbin#Critical Probability#+ 5%")) << offer.all();
-  EXPECT_TRUE(offer.has("5")) << offer.all();
+  EXPECT_TRUE(offer.has_at("5", 640)) << "the price under the offer: " << offer.all();
   yes();
   EXPECT_EQ(gs().zek, 0);
   EXPECT_EQ(gs().cre_lv, 1);
   EXPECT_EQ(gs().kb_atk_crep, 5);
   TextRecorder tab = frame_texts();
-  EXPECT_TRUE(tab.has("lv.1 / 15")) << tab.all();
-  EXPECT_TRUE(tab.has("10")) << "the next price";
-  EXPECT_TRUE(tab.has("5%"));
+  EXPECT_TRUE(tab.has_at("lv.1 / 15", 305, 200)) << tab.all();
+  EXPECT_TRUE(tab.has_at("10", 355, 225)) << "the next price, on the cell's third line: " << tab.all();
+  EXPECT_TRUE(tab.has_at("5%", 380)) << "the chance, on the cell's fourth line";
   EXPECT_EQ(on_disk(SaveFile::Main, "kb_atk_crep"), 5);
   EXPECT_EQ(on_disk(SaveFile::Gold, "zek"), 0);
 }
@@ -197,6 +198,92 @@ TEST_F(ZekPurchases, ZekYesClosesOnAnyReleaseButBuysOnlyWhenArmed) {
   EXPECT_EQ(gs().cre_lv, 0);
   EXPECT_EQ(gs().zek, 100);
   EXPECT_EQ(suspended_members<ShopControl>(), 0);
+}
+
+// The tab's cells keep to their columns: the left cells end before the right column's
+// buttons, the boosts before the spell buttons, the right cells inside the panels.
+TEST_F(ZekPurchases, TheCellsStayClearOfTheButtonsAndInsideThePanels) {
+  struct Case {
+    const char* name;
+    std::function<void(GameState&)> set;
+  } cases[] = {
+      {"new game", [](GameState&) {}},
+      {"allies owned, tower built",
+       [](GameState& g) {
+         g.quessa_skin = 3;
+         g.quessa_skin_buy0 = g.quessa_skin_buy3 = 1;
+         g.pelloc_skin = 0;
+         g.tower = 1;
+         g.tower_lv = 25;
+       }},
+      {"late game",
+       [](GameState& g) {
+         g.quessa_skin = 0;
+         g.pelloc_skin = 0;
+         g.tower = 1;
+         g.quessa_atk = 123456;
+         g.pelloc_atk = 1234567;
+         g.tower_atk = 99999;
+         g.heal = g.revive = g.barrier = 999;
+         g.kb_atk_crep = 100;
+       }},
+  };
+  for (const Case& c : cases) {
+    remove_saves();
+    new_game();
+    c.set(gs());
+    shop_at_tab(3);
+    MeasuringRecorder tab;
+    ASSERT_TRUE(tab.ready());
+    world.step(&tab);
+    for (const TextRecorder::Line& l : tab.texts) {
+      if (l.y < 290 || l.y > 1040) continue;  // the header, the balances and the advert row
+      if (l.left() >= 480) {
+        EXPECT_LE(l.right(), 635) << c.name << ": " << l.text;
+      } else if (l.left() >= 200 && l.y < 680) {
+        EXPECT_LE(l.right(), 396) << c.name << ": " << l.text;
+      } else if (l.left() >= 200) {
+        EXPECT_LE(l.right(), 376) << c.name << ": " << l.text;
+      }
+    }
+    EXPECT_TRUE(tab.has(c.name == std::string("new game") ? "after stage10 clear" : "Add damage mire Lv.10"))
+        << c.name;
+    tap(634, 178);
+  }
+}
+
+// The tab's texts are white but for the current values and the charges, which are yellow.
+TEST_F(ZekPurchases, PricesAreWhiteAndTheCurrentFiguresYellow) {
+  gs().tower = 1;
+  gs().quessa_skin = 0;
+  gs().heal = 7;
+  shop_at_tab(3);
+  TextRecorder tab = frame_texts();
+  struct Case {
+    const char* text;
+    double x, y;
+    Color colour;
+  } cases[] = {
+      {"5", 225, 355, kWhite},            // the critical level's price
+      {"10", 605, 330, kWhite},           // the built tower's upgrade price
+      {"5", 525, 485, kWhite},            // Quessa's upgrade price
+      {"10", 225, 770, kWhite},           // Smite
+      {"1", 505, 770, kWhite},            // Heal
+      {"Current Critical", 200, 380, kWhite},
+      // At their x or just after a label that reaches further (any x, -1, here):
+      {"0%", -1, 380, shop::kYellow},    // the chance now
+      {"5", -1, 510, shop::kYellow},     // Quessa's attack now
+      {"7 개", -1, 695, shop::kYellow},  // Heal's charges
+  };
+  for (const Case& c : cases) {
+    bool found = false;
+    for (const TextRecorder::Line& l : tab.texts)
+      if (l.text == c.text && (c.x < 0 || l.x == c.x) && l.y == c.y) {
+        found = true;
+        EXPECT_EQ(l.color, c.colour) << c.text << " at " << c.x << "," << c.y;
+      }
+    EXPECT_TRUE(found) << c.text << " at " << c.x << "," << c.y << " in " << tab.all();
+  }
 }
 
 class Spells : public ShopTest {

@@ -277,7 +277,9 @@ TEST_F(StageController_, MonstersTakeTheLevelWrittenEarlierInTheSameUpdate) {
   struct Case {
     int stage, kind;
     double health;  // base health x (1 + the chapter's level)
-  } cases[] = {{1, 2, 40}, {41, 2, 40 * 5.5}, {51, 15, 50 * 8}, {81, 15, 50 * 21}, {91, 15, 50 * 28}};
+  } cases[] = {{1, 2, 40},          {41, 2, 40 * 5.5},    {51, 15, 50 * 8},     {81, 15, 50 * 21},
+               {91, 15, 50 * 28},   {101, 21, 80 * 33},   {151, 19, 85 * 64},   {201, 2, 40 * 136},
+               {251, 15, 50 * 216}, {301, 19, 85 * 271},  {341, 19, 85 * 311}};
   for (const Case& c : cases) {
     gs().monlv = 0;
     open_stage(c.stage);
@@ -399,7 +401,12 @@ TEST_F(StageController_, TheMonsterLevelIsTheChaptersOnEveryFrame) {
   struct Case {
     int stage;
     double level;
-  } cases[] = {{1, 0}, {15, 0.5}, {25, 1.5}, {35, 2.5}, {45, 4.5}, {55, 7}, {65, 10}, {75, 15}, {85, 20}, {95, 27}};
+  } cases[] = {{1, 0},     {15, 0.5},  {25, 1.5},  {35, 2.5},  {45, 4.5},  {55, 7},    {65, 10},
+               {75, 15},   {85, 20},   {95, 27},   {105, 32},  {115, 37},  {125, 42},  {135, 48},
+               {145, 53},  {155, 63},  {165, 73},  {175, 88},  {185, 103}, {195, 118}, {205, 135},
+               {215, 155}, {225, 170}, {235, 185}, {245, 200}, {255, 215}, {265, 225}, {275, 235},
+               {285, 245}, {295, 255}, {305, 270}, {315, 280}, {325, 290}, {335, 300}, {345, 310},
+               {351, 330}};
   for (const Case& c : cases) {
     open_stage(c.stage);
     play();
@@ -427,6 +434,37 @@ TEST_F(StageController_, TheFinalStageRaisesItsLevelOnceAWinBeforeTheResultSaves
   EXPECT_EQ(gs().devil, 3);
   EXPECT_EQ(saved(SaveFile::Stage, "global.devil"), 3);
   EXPECT_EQ(saved(SaveFile::Stage, stage_key(351)), 14);
+}
+
+TEST_F(StageController_, TheFinalStageSendsItsOneBossAtTheCentreAndEveryMonsterAtItsOwnSpeed) {
+  gs().devil = 3;  // three won runs: this one plays at 330 + 20 x 3
+  open_stage(351);
+  std::optional<double> boss_health;
+  while (frame_of_play() <= 4500 && !result_open()) {
+    play();
+    for (Entity* m : monsters(world)) {
+      if (monster_kind_of(*m) == 53 && !boss_health) boss_health = static_cast<Monster*>(m)->monhp;
+      m->destroy();
+    }
+  }
+  ASSERT_FALSE(result_open());
+  EXPECT_EQ(gs().monlv, 390);
+  EXPECT_EQ(seen().size(), 133u);
+  EXPECT_EQ(frames_of_kind(53), (std::vector<int>{2700}));
+  ASSERT_TRUE(boss_health);
+  EXPECT_DOUBLE_EQ(*boss_health, 1000 * (1 + 390));
+  for (const Seen& s : seen()) {
+    SCOPED_TRACE("Mon" + std::to_string(s.kind) + " on frame " + std::to_string(s.step));
+    EXPECT_EQ(s.direction, 270);
+    EXPECT_NEAR(s.y, 150 + s.speed, 1e-9);
+    // Each at its own kind's walking speed, Mon1 and Mon2 too, whose slots are swapped.
+    EXPECT_EQ(s.speed, monster_speed(s.kind));
+    if (s.kind == 53) {
+      EXPECT_EQ(std::round(s.x), 360);
+    } else {
+      EXPECT_TRUE(on_grid(std::round(s.x))) << s.x;
+    }
+  }
 }
 
 TEST_F(StageController_, AFinalStageLevelPlayCannotReachIsReadAsOneItCan) {
