@@ -173,7 +173,7 @@ void paint_death(Draw& d, int) {
 void paint_damage(Draw& d, int) {
   for (int i = 0; i < 8; ++i) {
     double t = i;
-    double a = 0.16 * (1 - t / 8);
+    double a = 0.5 * (1 - t / 8);
     Color red{230, 20, 20, 255};
     d.fill_rect({0, t, 72, t + 1}, red, a);
     d.fill_rect({0, 127 - t, 72, 128 - t}, red, a);

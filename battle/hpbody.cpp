@@ -1,9 +1,8 @@
 // The body line: its place and the hero's life, death and revive (see hpbody.h).
 #include "battle/hpbody.h"
 
-#include "battle/clear.h"
-
 #include "battle/bullet_sys.h"
+#include "battle/clear.h"
 #include "battle/hero_voice.h"
 #include "battle/kobbin.h"
 #include "battle/skicon_r.h"
@@ -51,9 +50,10 @@ void Hpbody::on_update() {
   if (!hunt) {
     if (kb_live_step == 0) revive();
   } else {
-    if (kb_live_step == 0) {
-      // The hunt is lost: the body line opens the result itself. The result suspends the
-      // battle, the body line with it, so this is reached once.
+    // The hunt is lost: the line opens the defeat result itself. The result suspends the
+    // battle, the body line with it; should the quit dialog's No wake the battle behind the
+    // result, the one result stays the only one.
+    if (kb_live_step == 0 && !world().exists<Clear>()) {
       gs.clear = 2;
       world().create<Clear>(0, 0);
     }

@@ -7,7 +7,8 @@
 // hidden and a revive countdown runs, at whose end he stands again with full health and
 // mana. In a campaign battle the attack button's fire permission and trap mode are held off
 // on every frame of the down state; in a dragon hunt the controls keep working, the end of
-// the countdown is the defeat, and only the Revive spell (countdown -1) brings him back.
+// the countdown is the defeat (the line opens the stage result itself), and only the
+// Revive spell (countdown -1) brings him back.
 // The low-health overlay is up while health is at or below 30 % of its maximum.
 #pragma once
 
@@ -44,19 +45,22 @@ class Hpbody final : public Kind<Hpbody> {
   void watch_health();
 };
 
-// The death overlay over the whole screen while the hero is down.
+// The death overlay over the whole screen while the hero is down. It washes the field but
+// lies under the battle display, so the revive countdown and the controls (which work on in
+// a hunt) stay clear.
 class Death final : public Kind<Death> {
  public:
   static constexpr std::string_view kName = "Death";
-  static constexpr int kDepth = depth::kBanner + 10;  // over the field, under the banners
+  static constexpr int kDepth = depth::kDisplay + 20;
   void on_create() override;
 };
 
-// The low-health overlay: a red edge round the screen.
+// The low-health overlay: a red edge round the screen, over the death overlay when both are
+// up, under the battle display.
 class Damage final : public Kind<Damage> {
  public:
   static constexpr std::string_view kName = "Damage";
-  static constexpr int kDepth = depth::kBanner + 20;
+  static constexpr int kDepth = depth::kDisplay + 10;
   void on_create() override;
 };
 

@@ -2,15 +2,11 @@
 #include "game/hero_fixture_screen.h"
 
 #include <array>
-#include <cmath>
 #include <string>
 
 #include "battle/battle_screen.h"
 #include "battle/monster.h"
 #include "battle/monster_factory.h"
-#include "battle/skill_buttons.h"
-#include "game/character_looks.h"
-#include "game/depth.h"
 #include "platform/draw.h"
 #include "platform/paint_kit.h"
 #include "platform/picture_book.h"
@@ -67,50 +63,6 @@ class HeroFixtureSpawner final : public Kind<HeroFixtureSpawner> {
       }
     }
     ++frame;
-  }
-};
-
-// The status strip at the top: health and mana, level and experience, gold, trap charges.
-class HeroFixtureStatus final : public Kind<HeroFixtureStatus> {
- public:
-  static constexpr std::string_view kName = "HeroFixtureStatus";
-  static constexpr int kDepth = depth::kDisplay - 5;  // over the skill buttons
-
-  void on_draw(Draw& d) override {
-    const GameState& gs = game_state(*this);
-    paint::panel(d, {8, 8, 712, 132}, {20, 52, 58, 255});
-    d.glyph(character_look(Character::Kobbin, static_cast<int>(gs.kbn_skin)).glyph, 58, 70, 80);
-    bar(d, {110, 24, 400, 48}, gs.kb_hp / gs.kb_hpmax, {220, 40, 40, 255},
-        "HP " + whole(gs.kb_hp) + " / " + whole(gs.kb_hpmax));
-    bar(d, {110, 56, 400, 80}, gs.kb_mana / gs.kb_mana_tt, {50, 110, 230, 255},
-        "MP " + whole(gs.kb_mana) + " / " + whole(gs.kb_mana_tt));
-    bar(d, {110, 88, 400, 106}, gs.kb_exp / gs.kb_expmax, {240, 200, 40, 255},
-        "Lv " + whole(gs.kb_lv) + "  " + whole(gs.kb_exp) + " / " + whole(gs.kb_expmax));
-    d.glyph("🪙", 436, 36, 30);
-    paint::label(d, 458, 36, whole(gs.gold), FontRole::Number, {255, 230, 120, 255}, HAlign::Left);
-    d.glyph("🍄", 436, 76, 28);
-    paint::label(d, 458, 76, whole(gs.kb_mushquantity) + " / " + whole(std::floor(gs.kb_mushquantitymax)),
-                 FontRole::Number, kWhite, HAlign::Left);
-    d.glyph("💀", 596, 36, 28);
-    paint::label(d, 618, 36, whole(gs.tot_mon), FontRole::Number, kWhite, HAlign::Left);
-    d.glyph("🏰", 596, 76, 28);
-    paint::label(d, 618, 76, whole(gs.nexus), FontRole::Number, kWhite, HAlign::Left);
-    paint::label(d, 360, 122, "hero fixture battle", FontRole::Small, {170, 210, 210, 255});
-    // The skills' charges beside their buttons, as the battle display draws them.
-    const double xs[] = {MaterialBeam::kX, MaterialStorm::kX, MaterialMove::kX, MaterialQuorl::kX};
-    const double charges[] = {gs.beam, gs.storm, gs.move, gs.quorl};
-    for (int i = 0; i < 4; ++i)
-      if (charges[i] > 0)
-        paint::label(d, xs[i] + 15, SkillButton::kY + 10 + 14, whole(charges[i]), FontRole::Small);
-  }
-
- private:
-  static std::string whole(double v) { return std::to_string(static_cast<long long>(std::floor(v))); }
-  static void bar(Draw& d, const Rect& r, double fraction, Color c, const std::string& text) {
-    d.round_rect(r, 6, {10, 20, 24, 255});
-    d.health_bar({r.x1 + 2, r.y1 + 2, r.x2 - 2, r.y2 - 2}, fraction, paint::shade(c, 0.6), c,
-                 std::nullopt, std::nullopt);
-    paint::label(d, (r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2, text, FontRole::Small);
   }
 };
 
@@ -203,7 +155,6 @@ void add_hero_fixture_screen(World& world) {
     p.add<HeroFixtureSetup>(0, 0);
     place_battle_entities(p);  // the battle display among them brings the skill buttons
     p.add<HeroFixtureSpawner>(0, 0);
-    p.add<HeroFixtureStatus>(0, 0);
   };
   s.background = field;
   world.add_screen(std::move(s));

@@ -1,7 +1,7 @@
 // HeroFixtureScreen: a battle for developers and the screenshot replays (--screen NAME),
 // after the game's own screen order. It stands the hero side of a battle screen (body line,
-// hero with both allies and the tower, attack and trap controls) and the four skill buttons
-// on a plain field, with a small status strip in place of the battle display, and spawns
+// hero with both allies and the tower, attack and trap controls) under the battle display
+// with its four skill buttons on a plain field, and spawns
 // monsters from a scripted list, so a replay can show the hero killing monsters with the
 // attack button, taps and traps, gold and experience rising, a level-up, and each ally, the
 // tower and each skill in action. tests/battle/hero_fixture_replay.txt is such a replay.

@@ -117,6 +117,66 @@ TEST_F(HeroControls, TheCooldownBarCountsDrawnFramesAndFillsWhenReady) {
   EXPECT_EQ(button().frame_index(), BulletSys::kReadyFrame);
 }
 
+// The bars that one frame draws, as drawn.
+class BarDraw final : public NullDraw {
+ public:
+  struct Bar {
+    Rect r;
+    double fraction;
+    Color empty, full;
+    std::optional<Color> border, background;
+  };
+  void health_bar(const Rect& r, double fraction, Color empty, Color full, std::optional<Color> border,
+                  std::optional<Color> background) override {
+    bars.push_back({r, fraction, empty, full, border, background});
+  }
+  const Bar* with_full(Color full) const {
+    for (const Bar& b : bars)
+      if (b.full == full && b.empty == Color{128, 128, 128, 255}) return &b;
+    return nullptr;
+  }
+  std::vector<Bar> bars;
+};
+
+TEST_F(HeroControls, TheCooldownAndRechargeBarsSitOverTheirButtons) {
+  gs().kb_atkspd_tt = 40;
+  gs().kb_delaysk_tt = 150;
+  gs().kb_mushquantitymax = 5;
+  open_battle([&] { gs().kb_mushquantity = 2; });
+  still(2, 360, 300);
+  press_on(100, kButtonX, kButtonY);
+  step(9);
+  BarDraw canvas;
+  world.step(&canvas);  // the bars' counters take this drawn frame too
+  struct Case {
+    const char* name;
+    Color full;
+    Rect button;
+    double left, right;  // px inside the button's left and right edges
+    double fraction;
+  } cases[] = {
+      {"attack cooldown", {0, 255, 255, 255}, button().outline(), 10, 30, 11.0 / 40},
+      {"trap recharge", {0, 128, 0, 255}, trap_button().outline(), 30, 10, trap_button().atk_time / 150},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const BarDraw::Bar* bar = canvas.with_full(c.full);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_DOUBLE_EQ(bar->r.x1, c.button.x1 + c.left);
+    EXPECT_DOUBLE_EQ(bar->r.x2, c.button.x2 - c.right);
+    EXPECT_DOUBLE_EQ(bar->r.y1, c.button.y1 - 15);
+    EXPECT_DOUBLE_EQ(bar->r.y2, c.button.y1 - 10);
+    EXPECT_NEAR(bar->fraction, c.fraction, 1e-9);
+    EXPECT_EQ(bar->background, (Color{64, 64, 64, 255}));
+    EXPECT_TRUE(bar->border.has_value());
+  }
+  // The buttons at scale 1.2: the bars lie over them, clear of the field's touch area.
+  EXPECT_DOUBLE_EQ(canvas.with_full({0, 255, 255, 255})->r.x1, 240);
+  EXPECT_DOUBLE_EQ(canvas.with_full({0, 128, 0, 255})->r.x2, 480);
+  EXPECT_GT(canvas.with_full({0, 128, 0, 255})->r.y1, Mrground::kBottom);
+  EXPECT_GT(trap_button().atk_time, 0);
+}
+
 TEST_F(HeroControls, TargetChoiceBetweenTheGroups) {
   // Oldest melee at index 0, oldest ranged at index 0; the aim fields say which was taken.
   struct Mon {
@@ -195,6 +255,27 @@ TEST_F(HeroControls, ButtonShotsLeaveAboveTheHeroTapShotsFromHim) {
   EXPECT_NEAR(all[0]->direction, first_dir, 1e-9);
   EXPECT_NEAR(the<Gun>().angle, point_direction(360, 920, 600, 300), 1e-9);
   EXPECT_FALSE(world.effects().all().empty());  // the grey ring at the tap
+}
+
+TEST_F(HeroControls, TheHeroHisWeaponAndHisShotsWearTheSkin) {
+  for (double skin : {0.0, 3.0, 9.0}) {
+    SCOPED_TRACE(skin);
+    gs().kbn_skin = skin;
+    open_battle();
+    const int rest = static_cast<int>(2 * skin);
+    EXPECT_EQ(the<Kobbin>().frame_index(), rest);
+    EXPECT_EQ(the<Gun>().frame_index(), rest);
+    EXPECT_EQ(the<Gun>().angle, 90);
+    press_on(40, 500, 500);  // a tap's shot
+    EXPECT_EQ(the<Kobbin>().frame_index(), rest + 1);
+    EXPECT_EQ(the<Gun>().frame_index(), rest + 1);
+    KbBullet1& shot = the<KbBullet1>();
+    EXPECT_EQ(shot.frame_index(), static_cast<int>(skin));
+    EXPECT_DOUBLE_EQ(shot.xscale, 1.5 + 0.1 * skin);
+    EXPECT_DOUBLE_EQ(shot.yscale, 1.5 + 0.1 * skin);
+    EXPECT_EQ(shot.speed, 30);
+  }
+  gs().kbn_skin = 0;
 }
 
 TEST_F(HeroControls, AutoFireFiresWhenTheCooldownAllowsAndPausesWhileTheHeroIsDown) {

@@ -1,8 +1,12 @@
 // The hero's life on the body line: falling at 0 health, the down state with its locks,
 // the revive countdown and the Revive spell's countdown values, the hunt's defeat, the
 // low-health overlay and the level-up mark.
+#include <string>
+#include <vector>
+
 #include "battle/clear.h"
 #include "battle/lveff.h"
+#include "battle/mushroom.h"
 #include "battle/warrior_parent.h"
 #include "game/sounds.h"
 #include "tests/battle/hero_battle_fixture.h"
@@ -130,14 +134,14 @@ TEST_F(HeroLife, TheCountdownValuesOfTheReviveSpell) {
     step_to(100);
     gs().kb_hp = 0;
     step(3);
-    Hpbody* line = &body();
-    const Handle handle = line->handle();
-    line->kb_live_step = c.countdown;
+    const Handle line = body().handle();
+    body().kb_live_step = c.countdown;
     step();
-    // A defeat opens the result, which suspends the body line: reach it through its handle.
-    line = static_cast<Hpbody*>(world.peek(handle));
-    ASSERT_NE(line, nullptr);
-    EXPECT_EQ(line->kb_live, c.revived ? 1 : 0);
+    // A defeat's result holds the battle, the line with it: reach it through its handle.
+    EXPECT_EQ(world.count<Clear>(), c.revived ? 0 : 1);
+    auto* held = static_cast<Hpbody*>(world.peek(line));
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->kb_live, c.revived ? 1 : 0);
     EXPECT_EQ(gs().clear, c.revived ? 0 : 2);
     EXPECT_EQ(gs().kb_hp, c.revived ? gs().kb_hpmax : 0);
   }
@@ -162,16 +166,18 @@ TEST_F(HeroLife, InAHuntTheControlsWorkWhileHeIsDownAndTheCountdownEndsInDefeat)
   const Handle line = body().handle();
   step();  // the 150th down update
   EXPECT_EQ(gs().clear, 2);
-  // The body line opens the defeat itself, once; the result freezes the battle, the body
-  // line with it, whose countdown stays at 0.
-  EXPECT_EQ(world.count<Clear>(), 1);
+  EXPECT_EQ(world.count<Clear>(), 1);  // the line opens the defeat result itself
+  auto* held = static_cast<Hpbody*>(world.peek(line));
+  ASSERT_NE(held, nullptr);
+  EXPECT_EQ(world.get(line), nullptr);  // the result holds the battle, the line with it
+  EXPECT_EQ(held->kb_live_step, 0);
   step(10);
-  EXPECT_EQ(world.count<Clear>(), 1);
-  auto* body_line = static_cast<Hpbody*>(world.peek(line));
-  ASSERT_NE(body_line, nullptr);
-  EXPECT_TRUE(body_line->suspended());
-  EXPECT_EQ(body_line->kb_live_step, 0);
-  EXPECT_EQ(body_line->kb_live, 0);
+  EXPECT_EQ(held->kb_live_step, 0);  // it never runs below 0 by itself
+  EXPECT_EQ(held->kb_live, 0);
+  world.resume_all();  // the quit dialog's No wakes the battle behind the result
+  step(3);
+  EXPECT_EQ(held->kb_live_step, 0);
+  EXPECT_EQ(world.count<Clear>(), 1);  // and the result stays the only one
   gs().dragon_stage = 0;
 }
 
@@ -203,6 +209,77 @@ TEST_F(HeroLife, TheLowHealthOverlayIsUpAtOrBelowThirtyPercent) {
   gs().kb_hp = 10;
   step();
   EXPECT_EQ(world.count<Damage>(), 1);  // the latch has rearmed
+}
+
+TEST_F(HeroLife, TheStartDeathAndReviveLinesComeFromTheWornSkinsSet) {
+  using snd::HeroVoice;
+  struct Case {
+    double skin;
+    std::size_t start, death, revive;  // lines in the set
+  } cases[] = {{0, 3, 2, 2}, {4, 3, 2, 2}, {7, 3, 2, 2}, {8, 5, 3, 3}, {9, 3, 2, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.skin);
+    gs().kbn_skin = c.skin;
+    const int skin = static_cast<int>(c.skin);
+    world.open_screen("TestField");
+    audio().clear_events();
+    world.open_screen(kBattle);  // the hero speaks on his creation
+    ASSERT_EQ(snd::hero_voice(skin, HeroVoice::Start).size(), c.start);
+    EXPECT_EQ(plays_of(snd::hero_voice(skin, HeroVoice::Start)), 1);
+    // and no start line of another set
+    EXPECT_EQ(plays_of(snd::kClassicStart) + plays_of(snd::kSkin4Start) + plays_of(snd::kSkin8Start), 1);
+    gs().kb_hp = 0;
+    step();
+    ASSERT_EQ(snd::hero_voice(skin, HeroVoice::Death).size(), c.death);
+    EXPECT_EQ(plays_of(snd::hero_voice(skin, HeroVoice::Death)), 1);
+    body().kb_live_step = 0;  // the Revive spell
+    step();
+    ASSERT_EQ(snd::hero_voice(skin, HeroVoice::Revive).size(), c.revive);
+    EXPECT_EQ(plays_of(snd::hero_voice(skin, HeroVoice::Revive)), 1);
+  }
+  gs().kbn_skin = 0;
+}
+
+// What one frame draws, in order: picture names and texts.
+class OrderDraw final : public NullDraw {
+ public:
+  void sprite(const PictureDef& pic, int frame, double x, double y, double xs, double ys, double angle,
+              Color tint, double alpha) override {
+    drawn.push_back(pic.name);
+    NullDraw::sprite(pic, frame, x, y, xs, ys, angle, tint, alpha);
+  }
+  void text(double x, double y, std::string_view utf8, const TextStyle& style) override {
+    drawn.push_back("text:" + std::string(utf8));
+    NullDraw::text(x, y, utf8, style);
+  }
+  long first(std::string_view name) const {
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+      if (drawn[i] == name) return static_cast<long>(i);
+    return -1;
+  }
+  std::vector<std::string> drawn;
+};
+
+TEST_F(HeroLife, WhileHeIsDownTheCountdownAndTheControlsShowOverBothOverlays) {
+  open_battle();
+  world.create<Mushroom>(300, 500);
+  step_to(10);
+  gs().kb_hp = 0;
+  step(3);
+  ASSERT_EQ(world.count<Death>(), 1);
+  ASSERT_EQ(world.count<Damage>(), 1);
+  OrderDraw canvas;
+  world.step(&canvas);
+  const std::string countdown = "text:" + std::to_string(static_cast<int>(body().kb_live_step / 30));
+  const long death = canvas.first("death"), damage = canvas.first("damage");
+  ASSERT_GE(death, 0);
+  EXPECT_GT(damage, death);  // the red edge over the pale wash
+  EXPECT_GT(canvas.first("bullet_sys"), damage);
+  EXPECT_GT(canvas.first("skicon_r"), damage);
+  EXPECT_GT(canvas.first(countdown), damage) << countdown;
+  const long trap = canvas.first("mushroom");
+  ASSERT_GE(trap, 0);
+  EXPECT_LT(trap, death);  // the field stays under the wash
 }
 
 TEST_F(HeroLife, AKillThatLevelsUpRaisesTheMarkOverTheHero) {

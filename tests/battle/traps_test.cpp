@@ -66,6 +66,34 @@ TEST_F(Traps, SkinEightSpeaksATrapLineInPlaceOfTheTrapSound) {
   EXPECT_EQ(lines, 1);
 }
 
+TEST_F(Traps, TheTrapAndItsFlashTakeTheWornSkinsFrameAndSizeAndTheFlashFades) {
+  for (double skin : {0.0, 4.0, 9.0}) {
+    SCOPED_TRACE(skin);
+    gs().kbn_skin = skin;
+    ready();
+    trap_mode();
+    press(300, 500);
+    step();  // the flash's first update
+    release(300, 500);
+    ASSERT_EQ(traps(), 1);
+    Mushroom& trap = the<Mushroom>();
+    Mushroom1& flash = the<Mushroom1>();
+    for (const Entity* e : {static_cast<const Entity*>(&trap), static_cast<const Entity*>(&flash)}) {
+      EXPECT_EQ(e->frame_index(), static_cast<int>(skin));
+      EXPECT_DOUBLE_EQ(e->xscale, 1 + 0.05 * skin);
+      EXPECT_DOUBLE_EQ(e->yscale, 1 + 0.05 * skin);
+    }
+    EXPECT_NEAR(flash.alpha, 0.97, 1e-9);
+    step(28);  // its 29th update
+    ASSERT_EQ(world.count<Mushroom1>(), 1);
+    EXPECT_NEAR(flash.alpha, 1 - 29 * 0.03, 1e-9);
+    step();  // its 30th
+    EXPECT_EQ(world.count<Mushroom1>(), 0);
+    EXPECT_EQ(traps(), 1);  // the trap itself stays until something removes it
+  }
+  gs().kbn_skin = 0;
+}
+
 TEST_F(Traps, TwoTapsWithinThreeFramesPlantOneTrap) {
   struct Case {
     int gap;

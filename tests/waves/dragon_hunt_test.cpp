@@ -8,6 +8,7 @@
 
 #include "battle/clear_buttons.h"
 #include "battle/commission.h"
+#include "battle/hpbody.h"
 #include "battle/monster_kinds.h"
 #include "battle/start_banner.h"
 #include "frontend/backspace.h"
@@ -267,6 +268,38 @@ TEST_F(DragonHunt, ADragonThatLeavesWithoutBeingKilledDoesNotWin) {
     EXPECT_EQ(gs().gold, gold);
     EXPECT_EQ(count_of(Commission::info()), 0);
   }
+}
+
+TEST_F(DragonHunt, TheHerosDeathLosesTheHuntWhenHisReviveCountdownRunsOut) {
+  const double gold = gs().gold;
+  gs().dragon_count = 2;
+  open_hunt();
+  hunt_to(100);
+  hold_dragon();
+  gs().kb_hp = 0;
+  play();  // frame 101: the body line's first update of the down state
+  ASSERT_EQ(world.first<Hpbody>()->kb_live, 0);
+  hunt_to(249);
+  EXPECT_FALSE(result_open());
+  EXPECT_EQ(gs().clear, 0);
+  play();  // frame 250, the 150th update of the down state: the defeat
+  ASSERT_TRUE(result_open());
+  EXPECT_EQ(count_of(Clear::info()), 1);
+  EXPECT_EQ(gs().clear, 2);
+  EXPECT_EQ(hunt_frame(), 250);
+  play(30);
+  EXPECT_EQ(count_of(Clear::info()), 1);  // once
+  EXPECT_EQ(gs().dragon_count, 2);
+  EXPECT_EQ(gs().dragon_red + gs().dragon_cloud + gs().dragon_ocean, 0);
+  EXPECT_EQ(gs().gold, gold);
+  EXPECT_EQ(count_of(Commission::info()), 0);
+  // The result leads on to a new hunt against the same dragon.
+  const long long openings = world.screen_openings();
+  play(345);
+  EXPECT_EQ(world.screen_openings(), openings + 1);
+  EXPECT_EQ(world.screen(), kDragonScreen);
+  ASSERT_NE(dragon(), nullptr);
+  EXPECT_EQ(dragon()->kind_name(), "Mon1003");
 }
 
 TEST_F(DragonHunt, ADefeatThatOpensDuringTheWinsCountdownGrantsNothing) {
