@@ -1,6 +1,7 @@
 // The result buttons and the quit button.
 #include "battle/clear_buttons.h"
 
+#include "battle/battle_audio.h"
 #include "battle/battle_banner.h"
 #include "battle/clear.h"
 #include "battle/pause_pictures.h"
@@ -31,6 +32,10 @@ void ClearBtnMenu::pressed() { play_sound(world(), snd::kCancel); }
 void ClearBtnMenu::act() {
   GameState& gs = game_state(*this);
   remove_battle_banner(world());
+  // The battle display, suspended under the result or the panel, misses its screen's end,
+  // and the hunt's select screen, unlike the stage-select pages, does not stop the music.
+  stop_battle_music(world());
+  stop_field_sound(world());
   battle_reset(gs);
   gs.stage_name = 0;
   if (gs.dragon_stage == 1) world().open_screen(kSelectDragonScreen);

@@ -12,6 +12,7 @@
 #include "frontend/backspace.h"
 #include "frontend/quit_dialog.h"
 #include "frontend/scene.h"
+#include "frontend/select/progress_page.h"
 #include "shop/point_menu.h"
 #include "shop/reward_ads.h"
 #include "tests/battle/battle_ui_fixture.h"
@@ -382,6 +383,64 @@ TEST_F(StageResult, AnOutcomeFlagOfNeitherWinNorLossOnlyFreezesAndSaves) {
   EXPECT_FALSE(world.exists<ClearImg>());
   EXPECT_NE(result(), nullptr);
   EXPECT_TRUE(controller()->suspended());
+}
+
+TEST_F(StageResult, TheSlowingFieldsLoopEndsWithTheBattleWhenTheResultOpens) {
+  struct Case {
+    const char* way_out;
+  } cases[] = {{"menu"}, {"quit dialog"}, {"story page"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.way_out);
+    const std::string way = c.way_out;
+    const int stage = way == "story page" ? 10 : 3;
+    gs().stg[static_cast<std::size_t>(stage)] = 15;
+    audio().stop_all();
+    gs().move = 1;
+    open_stage(stage);
+    step(5);
+    tap(590, 175);  // the Entropy Field, up for 300 frames
+    ASSERT_TRUE(audio().is_playing(snd::kFieldLoop));
+    clear_field();
+    gs().clear = 1;
+    world.create<Clear>(0, 0);
+    EXPECT_FALSE(audio().is_playing(snd::kFieldLoop)) << "the field is frozen for good";
+    if (way == "menu") {
+      step(89);
+      tap(250, 655);
+      ASSERT_EQ(world.screen(), ProgressPage::screen(gs()));
+    } else if (way == "quit dialog") {
+      step(100);
+      back();
+      step();
+      tap(kQuitNoX, kQuitButtonY);
+      ASSERT_NE(result(), nullptr);
+    } else {
+      step(75);
+      ASSERT_EQ(world.members(Scene::info()).size(), 1u);
+    }
+    step(30);
+    EXPECT_FALSE(audio().is_playing(snd::kFieldLoop));
+  }
+}
+
+TEST_F(StageResult, LeavingAHuntForItsSelectScreenEndsTheBattleMusic) {
+  gs().bgm = 1;
+  for (const char* from : {"result", "pause panel"}) {
+    SCOPED_TRACE(from);
+    if (std::string(from) == "result") {
+      open_result(0, 1);
+      step(89);
+    } else {
+      open_hunt();
+      step(5);
+      open_pause();
+    }
+    ASSERT_TRUE(audio().is_playing(snd::kBattleMusic));
+    tap(250, 655);
+    ASSERT_EQ(world.screen(), kSelectDragonScreen);
+    step();
+    EXPECT_FALSE(audio().is_playing(snd::kBattleMusic));
+  }
 }
 
 // ---- the faults mended ----
