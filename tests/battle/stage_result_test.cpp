@@ -385,6 +385,35 @@ TEST_F(StageResult, AnOutcomeFlagOfNeitherWinNorLossOnlyFreezesAndSaves) {
   EXPECT_TRUE(controller()->suspended());
 }
 
+TEST_F(StageResult, TheRewardLineShowsTheGoldInYellowAndTheZekInRedBesideTheirIcons) {
+  open_quiet();
+  gs().gold_draw = 1250;
+  gs().zek_draw = 2.5;
+  world.create<Commission>(0, 0);
+  draw_frame();
+  struct Expect {
+    const char* text;
+    double x, y;
+    Color colour;
+  } expects[] = {{"+1250", 260, 830, {255, 255, 0, 255}}, {"+2.50", 460, 830, {255, 0, 0, 255}}};
+  for (const Expect& e : expects) {
+    const test::FrameRecord::Text* t = rec.find_text(e.text);
+    ASSERT_NE(t, nullptr) << e.text;
+    EXPECT_EQ(t->x, e.x) << e.text;
+    EXPECT_EQ(t->y, e.y) << e.text;
+    EXPECT_EQ(t->style.color, e.colour) << e.text;
+    EXPECT_EQ(t->style.font, FontRole::Headline) << e.text;
+  }
+  auto icons = rec.of(kRewardIconsPicture);
+  ASSERT_EQ(icons.size(), 2u);
+  EXPECT_EQ(icons[0].frame, 0) << "gold";
+  EXPECT_EQ(icons[0].x, 210);
+  EXPECT_EQ(icons[0].y, 840);
+  EXPECT_EQ(icons[1].frame, 1) << "Zek";
+  EXPECT_EQ(icons[1].x, 410);
+  EXPECT_EQ(icons[1].y, 840);
+}
+
 TEST_F(StageResult, TheSlowingFieldsLoopEndsWithTheBattleWhenTheResultOpens) {
   struct Case {
     const char* way_out;
