@@ -13,6 +13,7 @@
 #include "frontend/quit_dialog.h"
 #include "frontend/scene.h"
 #include "frontend/select/progress_page.h"
+#include "platform/sdl_canvas.h"
 #include "shop/point_menu.h"
 #include "shop/reward_ads.h"
 #include "tests/battle/battle_ui_fixture.h"
@@ -412,6 +413,30 @@ TEST_F(StageResult, TheRewardLineShowsTheGoldInYellowAndTheZekInRedBesideTheirIc
   EXPECT_EQ(icons[1].frame, 1) << "Zek";
   EXPECT_EQ(icons[1].x, 410);
   EXPECT_EQ(icons[1].y, 840);
+  // All of it stands on the dark strip, drawn first, so it reads over any battle.
+  auto plate = rec.of(kRewardPlatePicture);
+  ASSERT_EQ(plate.size(), 1u);
+  const PictureDef& pic = PictureBook::game().get(kRewardPlatePicture);
+  const PictureDef& icon = PictureBook::game().get(kRewardIconsPicture);
+  const Rect strip{plate[0].x - pic.origin_x, plate[0].y - pic.origin_y, plate[0].x - pic.origin_x + pic.width,
+                   plate[0].y - pic.origin_y + pic.height};
+  for (const auto& i : icons) {
+    EXPECT_LT(plate[0].order, i.order);
+    EXPECT_GE(i.x - icon.origin_x, strip.x1);
+    EXPECT_GE(i.y - icon.origin_y, strip.y1);
+    EXPECT_LE(i.y - icon.origin_y + icon.height, strip.y2);
+  }
+  for (const Expect& e : expects) {
+    const test::FrameRecord::Text* t = rec.find_text(e.text);
+    EXPECT_LT(plate[0].order, t->order);
+    EXPECT_GE(t->y, strip.y1);
+  }
+  const test::FrameRecord::Text* zek = rec.find_text("+2.50");
+  std::unique_ptr<SdlCanvas> canvas = SdlCanvas::headless();
+  ASSERT_NE(canvas, nullptr);
+  const Size size = canvas->draw().text_size(zek->text, zek->style);
+  EXPECT_LE(zek->y + size.h, strip.y2) << "the amounts are as tall as the strip allows";
+  EXPECT_LE(zek->x + size.w, strip.x2) << "a Zek amount of four figures fits";
 }
 
 TEST_F(StageResult, TheSlowingFieldsLoopEndsWithTheBattleWhenTheResultOpens) {
