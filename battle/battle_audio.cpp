@@ -35,6 +35,10 @@ void pause_field_sound(World& w) {
   if (w.has_services()) w.services().audio().pause(snd::kFieldLoop);
 }
 
+void stop_field_sound(World& w) {
+  if (w.has_services()) w.services().audio().stop(snd::kFieldLoop);
+}
+
 void resume_field_sound(World& w) {
   if (!w.has_services()) return;
   const GameState& gs = game_state(w);

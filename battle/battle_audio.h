@@ -24,5 +24,7 @@ void set_music_switch(World& w, bool on);
 // was off (`slow` 1, no loop) gets its loop started then.
 void pause_field_sound(World& w);
 void resume_field_sound(World& w);
+// The field's loop ended for good: the battle it belonged to will not run again.
+void stop_field_sound(World& w);
 
 }  // namespace vm

@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "battle/battle_audio.h"
 #include "battle/battle_banner.h"
 #include "battle/clear_buttons.h"
 #include "battle/dialog_backdrop.h"
@@ -104,6 +105,9 @@ void Clear::on_create() {
   world().suspend_all_except({this});
   pause = 1;
   world().resume_kind<Backspace>();
+  // The slowing field is frozen with the battle for good, so nothing would ever end its loop:
+  // it would sound on through the result and the screens after it.
+  stop_field_sound(world());
   const int skin = static_cast<int>(gs.kbn_skin);
   if (gs.clear == 1) {
     ClearFace* face = world().create<ClearFace>(360, 1250);

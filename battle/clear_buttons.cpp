@@ -1,6 +1,7 @@
 // The result buttons and the quit button.
 #include "battle/clear_buttons.h"
 
+#include "battle/battle_audio.h"
 #include "battle/battle_banner.h"
 #include "battle/clear.h"
 #include "battle/pause_pictures.h"
@@ -28,14 +29,20 @@ void ClearButton::on_release(double px, double py) {
 
 void ClearBtnMenu::pressed() { play_sound(world(), snd::kCancel); }
 
-void ClearBtnMenu::act() {
-  GameState& gs = game_state(*this);
-  remove_battle_banner(world());
+void leave_battle_for_select(World& w) {
+  GameState& gs = game_state(w);
+  remove_battle_banner(w);
+  // The battle display, suspended under the result or the panel, misses its screen's end,
+  // and the hunt's select screen, unlike the stage-select pages, does not stop the music.
+  stop_battle_music(w);
+  stop_field_sound(w);
   battle_reset(gs);
   gs.stage_name = 0;
-  if (gs.dragon_stage == 1) world().open_screen(kSelectDragonScreen);
-  else world().open_screen(ProgressPage::screen(gs));
+  if (gs.dragon_stage == 1) w.open_screen(kSelectDragonScreen);
+  else w.open_screen(ProgressPage::screen(gs));
 }
+
+void ClearBtnMenu::act() { leave_battle_for_select(world()); }
 
 void ClearBtnRe::act() {
   world().restart_screen();

@@ -10,6 +10,11 @@
 
 namespace vm {
 
+// The menu button's way out of a battle: the banner removed, the battle's music and the
+// field's loop stopped, the battle reset, `stage_name` 0, and the select page of the player's
+// progress opened (the hunt's select screen after a hunt).
+void leave_battle_for_select(World& w);
+
 class ClearButton : public Kind<ClearButton, GuardedButton> {
  public:
   static constexpr std::string_view kName = "ClearButton";

@@ -23,6 +23,7 @@ void Commission::on_draw(Draw& draw) {
   const PictureDef& icons = PictureBook::game().get(kRewardIconsPicture);
   TextStyle style;
   style.font = FontRole::Headline;
+  draw.sprite(PictureBook::game().get(kRewardPlatePicture), 0, kRewardPlateX, kRewardPlateY);
   draw.sprite(icons, 0, 210, 840);
   style.color = {255, 255, 0, 255};
   draw.text(260, 830, plus(gs.gold_draw), style);

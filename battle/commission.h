@@ -1,5 +1,5 @@
 // Commission: the reward line of a first clear or a won hunt. It only draws, live from the
-// game state: the gold icon at (210, 840) and "+" `gold_draw` at (260, 830) in yellow, the Zek
+// game state, on a dark strip: the gold icon at (210, 840) and "+" `gold_draw` at (260, 830) in yellow, the Zek
 // icon at (410, 840) and "+" `zek_draw` at (460, 830) in red, in the headline font. It never
 // removes itself.
 #pragma once

@@ -20,13 +20,13 @@ void paint_box(Draw& d, double w, double h) {
   d.round_rect({12, 12, w - 16, h - 18}, 14, paint::shade(kRim, 0.6), 0.6, true);
 }
 
-PictureDef box(const char* name, int w, int h) {
+PictureDef box(const char* name, int w, int h, double origin_y) {
   PictureDef p;
   p.name = name;
   p.width = w;
   p.height = h;
   p.origin_x = w / 2.0;
-  p.origin_y = h / 2.0;
+  p.origin_y = origin_y;
   p.box = {0, 0, static_cast<double>(w), static_cast<double>(h)};
   p.paint = [w, h](Draw& d, int) { paint_box(d, w, h); };
   return p;
@@ -35,8 +35,10 @@ PictureDef box(const char* name, int w, int h) {
 }  // namespace
 
 void add_dialog_pictures(PictureBook& book) {
-  book.add(box(kDialogBoxCentredPicture, 520, 420));
-  book.add(box(kDialogBoxLowerPicture, 480, 290));
+  book.add(box(kDialogBoxCentredPicture, 520, 420, 210));
+  // Placed at (360, 640), it reaches 200 up and 140 down: room above the buttons at y 690
+  // for a question of four lines centred at y 565.
+  book.add(box(kDialogBoxLowerPicture, 520, 340, 200));
   PictureDef buttons;
   buttons.name = kDialogButtonsPicture;
   buttons.frames = 6;

@@ -8,7 +8,7 @@ namespace vm {
 class PictureBook;
 
 inline constexpr const char* kDialogBoxCentredPicture = "dialog_box_centred";  // 520 x 420
-inline constexpr const char* kDialogBoxLowerPicture = "dialog_box_lower";      // 480 x 290
+inline constexpr const char* kDialogBoxLowerPicture = "dialog_box_lower";      // 520 x 340
 inline constexpr const char* kDialogButtonsPicture = "dialog_buttons";         // 120 x 70
 
 void add_dialog_pictures(PictureBook& book);

@@ -103,6 +103,16 @@ void add_result_pictures(PictureBook& book) {
   icons.box = {0, 0, 48, 48};
   icons.paint = [](Draw& d, int f) { d.glyph(f == 0 ? "🪙" : "💎", 24, 24, 42); };
   book.add(std::move(icons));
+  PictureDef plate;
+  plate.name = kRewardPlatePicture;
+  plate.width = static_cast<int>(kRewardPlateW);
+  plate.height = static_cast<int>(kRewardPlateH);
+  plate.box = {0, 0, kRewardPlateW, kRewardPlateH};
+  plate.paint = [](Draw& d, int) {
+    d.round_rect({0, 0, kRewardPlateW, kRewardPlateH}, 18, kBoardFill, 0.95);
+    d.round_rect({2, 2, kRewardPlateW - 2, kRewardPlateH - 2}, 16, kRim, 0.7, true);
+  };
+  book.add(std::move(plate));
 }
 
 }  // namespace vm

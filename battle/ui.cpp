@@ -169,7 +169,7 @@ void Ui::draw_status(Draw& draw) {
   gauge.size = 18;
   draw.text(430, 52, number_text(std::floor(gs.kb_hp)) + " / " + number_text(std::floor(gs.kb_hpmax)), gauge);
   gauge.size = 15;
-  draw.text(430, 78, number_text(std::floor(gs.kb_mana)) + " / " + number_text(gs.kb_mana_tt), gauge);
+  draw.text(430, 80, number_text(std::floor(gs.kb_mana)) + " / " + number_text(gs.kb_mana_tt), gauge);
 
   TextStyle label = style(FontRole::Gauge);
   label.size = 20;

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "battle/clear.h"
+#include "battle/clear_buttons.h"
 #include "battle/commission.h"
 #include "battle/start_banner.h"
 #include "platform/log.h"
@@ -44,7 +45,7 @@ void StageController::take_stage(int stage) {
   m_schedule.emplace(data ? *data : empty_chapter(), stage);
   if (!m_schedule->known())
     log::warn(std::string(kind_name()) + ": stage " + std::to_string(stage) +
-              " is not one of its chapter's; it plays as an empty stage");
+              " is not one of its chapter's; back to the select page");
   std::span<const int> kinds = m_schedule->clear_kinds();
   m_clear_kinds.assign({kinds.begin(), kinds.end()});
 }
@@ -71,6 +72,13 @@ void StageController::on_create() {
 
 void StageController::on_update() {
   GameState& gs = game_state(*this);
+  if (int stage = stage_named(); stage != m_schedule->stage()) take_stage(stage);
+  if (!m_schedule->known()) {
+    // Nothing of the chapter to play: no outcome to claim and nothing to record, so the
+    // player is taken back to the select page, the way the menu button leaves a battle.
+    leave_battle_for_select(world());
+    return;
+  }
   step += 1;
   if (time_real >= 0) time_real -= 1;
   // monster_list: the slots' kinds, with the speeds of this controller's copy (the same
@@ -81,15 +89,12 @@ void StageController::on_update() {
     slots[i].kind = list[i].kind;
     slots[i].speed = monsp[static_cast<std::size_t>(list[i].kind)];
   }
-  if (int stage = stage_named(); stage != m_schedule->stage()) take_stage(stage);
   gs.monlv = m_schedule->monster_level(final_level(gs.devil));
   // The pool pick and every spawn's place are drawn here, in the schedule's order.
   FrameSpawns frame = m_schedule->frame(step, random(world()));
   if (frame.pool_pick) mon = *frame.pool_pick;
 
-  // The stage block. A stage the chapter does not hold has no block of its own: it plays as
-  // an empty stage whose window is 0, so the play ends (unrecorded) instead of waiting for
-  // ever with an empty time bar.
+  // The stage block.
   alltime = m_schedule->window();
   time_max = alltime;
   for (const Spawn& s : frame.spawns) spawn(s);
@@ -114,7 +119,6 @@ void StageController::win_test() {
   GameState& gs = game_state(*this);
   if (gs.nexus <= 0 || m_clear_kinds.any_exists(world())) return;
   outcome_frame(1);
-  if (!m_schedule->known()) return;  // nothing was played: no progress, no reward
   if (m_schedule->level_rise_at() && step_draw_delay == *m_schedule->level_rise_at()) gs.devil += 1;
   double& progress = gs.stg[static_cast<std::size_t>(m_schedule->stage())];
   progress += 1;

@@ -54,10 +54,9 @@ class StageSchedule final {
   // does not hold gives a schedule that is not known(): see known().
   StageSchedule(const ChapterData& chapter, int stage);
 
-  // Whether the chapter holds the stage. A stage it does not hold plays as an empty stage:
-  // nothing spawns, the window is 0 so the win test is due from the first update and the play
-  // ends as soon as the (empty) field is seen, the reward is zero and the time bar stays
-  // empty. The controller must record no progress for such a stage.
+  // Whether the chapter holds the stage. For a stage it does not hold nothing spawns, the
+  // window is 0, the reward is zero and the time bar stays empty; the controller does not play
+  // it at all (it leaves for the select page).
   bool known() const { return m_known; }
   int stage() const { return m_stage; }
   int chapter() const { return m_chapter; }

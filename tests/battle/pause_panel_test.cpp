@@ -6,9 +6,11 @@
 #include <filesystem>
 
 #include "platform/ini_store.h"
+#include "platform/sdl_canvas.h"
 
 #include "battle/bullet_sys.h"
 #include "battle/clear_buttons.h"
+#include "battle/dialog_pictures.h"
 #include "battle/pause_controls.h"
 #include "battle/ques_save.h"
 #include "battle/skicon_r.h"
@@ -325,6 +327,46 @@ TEST_F(PausePanel, RestoreIsRefusedWithoutAWholeBackup) {
     EXPECT_EQ(gs().backup_load, 0);
     EXPECT_FALSE(panel_open()) << "Yes closes the dialog and the panel all the same";
     EXPECT_TRUE(world.exists<Ui>());
+  }
+}
+
+TEST_F(PausePanel, EachQuestionOfTheBackupDialogFitsInsideItsBoxAboveTheButtons) {
+  // Measured with the game's fonts on the headless canvas.
+  std::unique_ptr<SdlCanvas> canvas = SdlCanvas::headless();
+  ASSERT_NE(canvas, nullptr);
+  const PictureDef& box = PictureBook::game().get(kDialogBoxLowerPicture);
+  const PictureDef& buttons = PictureBook::game().get(kDialogButtonsPicture);
+  constexpr double kRim = 16;  // the box's rim and its inner border
+  struct Case {
+    int code;
+    double backup;
+  } cases[] = {{YesSave::kBackup, 0}, {YesSave::kRestore, 0}, {YesSave::kRestore, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.code) + "/" + std::to_string(c.backup));
+    remove_saves();
+    open_quiet();
+    if (c.backup == 1) {
+      open_pause();
+      open_backup_dialog_by(Save::kBackup);
+      yes();
+    }
+    open_pause();
+    open_backup_dialog_by(c.code == YesSave::kBackup ? Save::kBackup : Save::kRestore);
+    draw_frame();
+    const YesSave* yes_button = world.first<YesSave>();
+    const QuesSave* backdrop = world.first<QuesSave>();
+    ASSERT_NE(yes_button, nullptr);
+    const test::FrameRecord::Text* q = rec.find_text(yes_button->question());
+    ASSERT_NE(q, nullptr);
+    ASSERT_EQ(q->style.halign, HAlign::Center);
+    ASSERT_EQ(q->style.valign, VAlign::Middle);
+    const Size size = canvas->draw().text_size(q->text, q->style);
+    const double left = backdrop->x - box.origin_x, top = backdrop->y - box.origin_y;
+    EXPECT_GE(q->x - size.w / 2, left + kRim) << q->text;
+    EXPECT_LE(q->x + size.w / 2, left + box.width - kRim) << q->text;
+    EXPECT_GE(q->y - size.h / 2, top + kRim) << q->text;
+    EXPECT_LE(q->y + size.h / 2, yes_button->y - buttons.origin_y) << "clear of the buttons: " << q->text;
+    tap(420, 690);  // No
   }
 }
 

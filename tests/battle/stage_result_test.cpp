@@ -12,6 +12,8 @@
 #include "frontend/backspace.h"
 #include "frontend/quit_dialog.h"
 #include "frontend/scene.h"
+#include "frontend/select/progress_page.h"
+#include "platform/sdl_canvas.h"
 #include "shop/point_menu.h"
 #include "shop/reward_ads.h"
 #include "tests/battle/battle_ui_fixture.h"
@@ -382,6 +384,117 @@ TEST_F(StageResult, AnOutcomeFlagOfNeitherWinNorLossOnlyFreezesAndSaves) {
   EXPECT_FALSE(world.exists<ClearImg>());
   EXPECT_NE(result(), nullptr);
   EXPECT_TRUE(controller()->suspended());
+}
+
+TEST_F(StageResult, TheRewardLineShowsTheGoldInYellowAndTheZekInRedBesideTheirIcons) {
+  open_quiet();
+  gs().gold_draw = 1250;
+  gs().zek_draw = 2.5;
+  world.create<Commission>(0, 0);
+  draw_frame();
+  struct Expect {
+    const char* text;
+    double x, y;
+    Color colour;
+  } expects[] = {{"+1250", 260, 830, {255, 255, 0, 255}}, {"+2.50", 460, 830, {255, 0, 0, 255}}};
+  for (const Expect& e : expects) {
+    const test::FrameRecord::Text* t = rec.find_text(e.text);
+    ASSERT_NE(t, nullptr) << e.text;
+    EXPECT_EQ(t->x, e.x) << e.text;
+    EXPECT_EQ(t->y, e.y) << e.text;
+    EXPECT_EQ(t->style.color, e.colour) << e.text;
+    EXPECT_EQ(t->style.font, FontRole::Headline) << e.text;
+  }
+  auto icons = rec.of(kRewardIconsPicture);
+  ASSERT_EQ(icons.size(), 2u);
+  EXPECT_EQ(icons[0].frame, 0) << "gold";
+  EXPECT_EQ(icons[0].x, 210);
+  EXPECT_EQ(icons[0].y, 840);
+  EXPECT_EQ(icons[1].frame, 1) << "Zek";
+  EXPECT_EQ(icons[1].x, 410);
+  EXPECT_EQ(icons[1].y, 840);
+  // All of it stands on the dark strip, drawn first, so it reads over any battle.
+  auto plate = rec.of(kRewardPlatePicture);
+  ASSERT_EQ(plate.size(), 1u);
+  const PictureDef& pic = PictureBook::game().get(kRewardPlatePicture);
+  const PictureDef& icon = PictureBook::game().get(kRewardIconsPicture);
+  const Rect strip{plate[0].x - pic.origin_x, plate[0].y - pic.origin_y, plate[0].x - pic.origin_x + pic.width,
+                   plate[0].y - pic.origin_y + pic.height};
+  for (const auto& i : icons) {
+    EXPECT_LT(plate[0].order, i.order);
+    EXPECT_GE(i.x - icon.origin_x, strip.x1);
+    EXPECT_GE(i.y - icon.origin_y, strip.y1);
+    EXPECT_LE(i.y - icon.origin_y + icon.height, strip.y2);
+  }
+  for (const Expect& e : expects) {
+    const test::FrameRecord::Text* t = rec.find_text(e.text);
+    EXPECT_LT(plate[0].order, t->order);
+    EXPECT_GE(t->y, strip.y1);
+  }
+  const test::FrameRecord::Text* zek = rec.find_text("+2.50");
+  std::unique_ptr<SdlCanvas> canvas = SdlCanvas::headless();
+  ASSERT_NE(canvas, nullptr);
+  const Size size = canvas->draw().text_size(zek->text, zek->style);
+  EXPECT_LE(zek->y + size.h, strip.y2) << "the amounts are as tall as the strip allows";
+  EXPECT_LE(zek->x + size.w, strip.x2) << "a Zek amount of four figures fits";
+}
+
+TEST_F(StageResult, TheSlowingFieldsLoopEndsWithTheBattleWhenTheResultOpens) {
+  struct Case {
+    const char* way_out;
+  } cases[] = {{"menu"}, {"quit dialog"}, {"story page"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.way_out);
+    const std::string way = c.way_out;
+    const int stage = way == "story page" ? 10 : 3;
+    gs().stg[static_cast<std::size_t>(stage)] = 15;
+    audio().stop_all();
+    gs().move = 1;
+    open_stage(stage);
+    step(5);
+    tap(590, 175);  // the Entropy Field, up for 300 frames
+    ASSERT_TRUE(audio().is_playing(snd::kFieldLoop));
+    clear_field();
+    gs().clear = 1;
+    world.create<Clear>(0, 0);
+    EXPECT_FALSE(audio().is_playing(snd::kFieldLoop)) << "the field is frozen for good";
+    if (way == "menu") {
+      step(89);
+      tap(250, 655);
+      ASSERT_EQ(world.screen(), ProgressPage::screen(gs()));
+    } else if (way == "quit dialog") {
+      step(100);
+      back();
+      step();
+      tap(kQuitNoX, kQuitButtonY);
+      ASSERT_NE(result(), nullptr);
+    } else {
+      step(75);
+      ASSERT_EQ(world.members(Scene::info()).size(), 1u);
+    }
+    step(30);
+    EXPECT_FALSE(audio().is_playing(snd::kFieldLoop));
+  }
+}
+
+TEST_F(StageResult, LeavingAHuntForItsSelectScreenEndsTheBattleMusic) {
+  gs().bgm = 1;
+  for (const char* from : {"result", "pause panel"}) {
+    SCOPED_TRACE(from);
+    if (std::string(from) == "result") {
+      open_result(0, 1);
+      step(89);
+    } else {
+      open_hunt();
+      step(5);
+      open_pause();
+    }
+    ASSERT_TRUE(audio().is_playing(snd::kBattleMusic));
+    tap(250, 655);
+    ASSERT_EQ(world.screen(), kSelectDragonScreen);
+    step();
+    EXPECT_FALSE(audio().is_playing(snd::kBattleMusic));
+  }
 }
 
 // ---- the faults mended ----

@@ -13,6 +13,8 @@
 #include "battle/kill_reward.h"
 #include "battle/monster.h"
 #include "battle/start_banner.h"
+#include "game/screens.h"
+#include "game/sounds.h"
 #include "platform/picture_book.h"
 #include "tests/waves/stage_play.h"
 #include "waves/time_bar.h"
@@ -480,30 +482,35 @@ TEST_F(StageController_, AFinalStageLevelPlayCannotReachIsReadAsOneItCan) {
   }
 }
 
-TEST_F(StageController_, AStageNotOfItsChapterEndsUnrecordedWithoutDividingByZero) {
+TEST_F(StageController_, AStageNotOfItsChapterIsNotPlayedAndLeadsBackToTheSelectPage) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
+  gs().stg[15] = 0;
   for (double named : {15.0, 0.0, -3.0, 1e300, 12.5, nan}) {
     SCOPED_TRACE(named);
     gs().clear = 0;
-    BarProbe probe;
+    gs().kb_hp = 1;
     const double zek = gs().zek, gold = gs().gold;
     const auto progress = gs().stg;
     open_chapter_screen(1, named);
     ASSERT_NE(controller(), nullptr);
     EXPECT_FALSE(controller()->schedule().known());
-    int frames = 0;
-    while (!result_open() && frames < 100) {
-      world.step(&probe);
-      ++frames;
-    }
-    EXPECT_EQ(frames, 15);  // an empty stage: the outcome from the first frame, no endless wait
     EXPECT_EQ(controller()->time_max, 0);
+    BarProbe probe;
+    controller()->on_draw(probe);
     EXPECT_FALSE(probe.cases.empty());  // the bar's case is drawn...
     EXPECT_TRUE(probe.parts.empty());   // ...and no fill, of no width computed from 0
+    world.step(&probe);
+    EXPECT_EQ(world.screen(), stage_select_screen_name(1)) << "on its first frame, as the menu button leaves";
+    EXPECT_FALSE(result_open()) << "no result claims an outcome of a stage never played";
+    EXPECT_EQ(gs().stage_name, 0);
+    EXPECT_EQ(gs().clear, 0);
+    EXPECT_EQ(gs().kb_hp, gs().kb_hpmax) << "the battle reset";
+    EXPECT_FALSE(services.adverts().banner_shown());
+    EXPECT_FALSE(audio().is_playing(snd::kBattleMusic));
     EXPECT_EQ(gs().stg, progress);
     EXPECT_EQ(gs().zek, zek);
     EXPECT_EQ(gs().gold, gold);
-    EXPECT_EQ(count_of(Commission::info()), 0);
+    EXPECT_EQ(gs().message, 0) << "nothing the player did is refused";
   }
 }
 
