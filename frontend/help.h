@@ -10,7 +10,8 @@ namespace vm {
 class Help final : public Kind<Help> {
  public:
   static constexpr std::string_view kName = "Help";
-  static constexpr int kDepth = depth::kPanel;
+  // Over the home screen's shop button, which stands on the panel's lower edge.
+  static constexpr int kDepth = depth::kPanelControl - 10;
 
   void on_draw(Draw& draw) override;
   void on_press_anywhere(double x, double y) override;

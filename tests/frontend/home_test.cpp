@@ -366,6 +366,23 @@ TEST_F(HomeTest, HelpOpensAndTheNextPressClosesIt) {
   EXPECT_EQ(world.count<Help>(), 1);
 }
 
+// The shop button stands on the help panel's lower edge, by its contact line: the panel must
+// lie over it while it shows, or the button hides the address.
+TEST_F(HomeTest, TheHelpPanelLiesOverTheShopButton) {
+  home();
+  Home* help = menu(Home::kHelp);
+  tap(help->x, help->y);
+  ASSERT_EQ(world.count<Help>(), 1);
+  const test::RecordingDraw::Box* panel = nullptr;
+  for (const auto& b : canvas.boxes)
+    if (b.r.x1 == 20 && b.r.y1 == 200 && b.r.x2 == 700 && b.r.y2 == 880) panel = &b;
+  ASSERT_NE(panel, nullptr);
+  const test::RecordingDraw::Sprite* shop = canvas.sprite_of("shop_point_menu");
+  ASSERT_NE(shop, nullptr);
+  ASSERT_TRUE(panel->r.contains(shop->x, shop->y - 40)) << "the button reaches into the panel";
+  EXPECT_LT(shop->order, panel->order);
+}
+
 TEST_F(HomeTest, TheAdventureEntryOpensTheProgressPageAndTheHuntEntryTheHuntScreen) {
   struct Case {
     const char* name;
