@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/draw.h"
+#include "platform/sdl_canvas.h"
 #include "platform/world.h"
 #include "state/game_access.h"
 
@@ -159,6 +160,36 @@ TEST(MessagePopup, EachNoticeSitsOnADarkStripThatCoversItsText) {
     EXPECT_LE(strip.box.y1, text.y);
     EXPECT_GE(strip.box.y2, text.y + size.h);
     EXPECT_GE(strip.alpha, 0.7) << "dark enough to hide what lies beneath";
+  }
+}
+
+// Measured with the real fonts: the longest notices (19 nearly spans the canvas) stay on it,
+// strip and all.
+TEST(MessagePopup, EveryNoticeAndItsStripStayOnTheCanvas) {
+  auto canvas = SdlCanvas::headless();
+  ASSERT_NE(canvas, nullptr);
+  for (int number = 1; number <= 19; ++number) {
+    SCOPED_TRACE(number);
+    World world;
+    show_message(world, number);
+    struct Measuring final : public NullDraw {
+      explicit Measuring(Draw& real) : real(real) {}
+      Draw& real;
+      std::vector<Rect> strips, texts;
+      void round_rect(const Rect& r, double, Color, double, bool) override { strips.push_back(r); }
+      void text(double x, double y, std::string_view s, const TextStyle& st) override {
+        const Size size = real.text_size(s, st);
+        texts.push_back({x - size.w / 2, y, x + size.w / 2, y + size.h});
+      }
+      Size text_size(std::string_view s, const TextStyle& st) override { return real.text_size(s, st); }
+    } draw(canvas->draw());
+    world.first<Message>()->on_draw(draw);
+    ASSERT_EQ(draw.texts.size(), 1u);
+    ASSERT_EQ(draw.strips.size(), 1u);
+    for (const Rect& r : {draw.texts[0], draw.strips[0]}) {
+      EXPECT_GE(r.x1, 0);
+      EXPECT_LE(r.x2, 720);
+    }
   }
 }
 
