@@ -149,6 +149,31 @@ TEST_F(Skills, TheStormDropsThirtyBoltsOverOneHundredFiftyFrames) {
   EXPECT_EQ(the<MaterialStorm>().running, 0);
 }
 
+// The button's counter reaches 150 with the last bolt, and the storm is over only on the
+// update at which it passes 150: a press in between still finds the storm running.
+TEST_F(Skills, TheStormIsOverOnlyOnceItsCounterHasPassed150) {
+  struct Case {
+    long long after;  // frames after the starting press
+    double storms_left;
+  } cases[] = {{150, 1}, {151, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.after);
+    open_battle([&] { gs().storm = 2; });
+    step_to(10);
+    const long long start = battle_frame() + 1;
+    press(MaterialStorm::kX, SkillButton::kY);
+    step();
+    release(MaterialStorm::kX, SkillButton::kY);
+    step();
+    ASSERT_EQ(gs().storm, 1);
+    step_to(start + c.after - 1);
+    EXPECT_EQ(the<MaterialStorm>().step, c.after == 150 ? 150 : 151);
+    press(MaterialStorm::kX, SkillButton::kY);
+    step();
+    EXPECT_EQ(gs().storm, c.storms_left);
+  }
+}
+
 TEST_F(Skills, AStormBoltGoesAtY850OrOnAMonster) {
   open_battle();
   Storm& bolt = *world.create<Storm>(200, 150);
