@@ -212,6 +212,35 @@ TEST_F(HeroControls, TargetChoiceBetweenTheGroups) {
   }
 }
 
+// The oldest member that holds the fire at the top of the field: a dying one (in its last
+// 15 frames) still does, a suspended one counts as absent.
+TEST_F(HeroControls, ADyingOldestMonsterStillHoldsTheButtonASuspendedOneDoesNot) {
+  struct Case {
+    const char* name;
+    bool suspend;  // else killed
+    int shots;
+  } cases[] = {{"dying at y 150", false, 0}, {"suspended at y 150", true, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    open_battle();
+    Monster& top = still(2, 360, 150);
+    still(2, 360, 500);
+    step_to(95);
+    if (c.suspend) {
+      world.suspend(top);
+    } else {
+      gs().kb_atk_tt = top.monhp + 1;
+      top.hit_by(*world.create<KbBullet1>(top.x, top.y));
+      ASSERT_TRUE(top.dying());
+    }
+    press_on(100, kButtonX, kButtonY);
+    EXPECT_EQ(audio().plays(snd::kAttack), c.shots);
+    if (c.shots == 1) {
+      EXPECT_NEAR(the<KbBullet1>().direction, 90, 1e-9);  // at the one below
+    }
+  }
+}
+
 TEST_F(HeroControls, TheTowerPicksByItsOwnDistanceTheHeroByHis) {
   open_battle();
   still(2, 150, 700);  // melee: near the tower (180, 940), far from the hero
