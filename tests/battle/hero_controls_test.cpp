@@ -177,6 +177,35 @@ TEST_F(HeroControls, TheCooldownAndRechargeBarsSitOverTheirButtons) {
   EXPECT_GT(trap_button().atk_time, 0);
 }
 
+// Which presses make a sound: the auto-fire toggle at every flip, the trap button only
+// when it switches trap mode on, the attack button's select only in trap mode.
+TEST_F(HeroControls, EachControlSoundsOnlyWhenItChangesSomething) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<double, double>> presses;
+    int select, trap_mode;
+  } cases[] = {
+      {"auto-fire on and off", {{kAutoX, kAutoY}, {kAutoX, kAutoY}}, 2, 0},
+      {"trap button twice", {{kTrapX, kTrapY}, {kTrapX, kTrapY}}, 0, 1},
+      {"trap mode, attack button, trap mode again",
+       {{kTrapX, kTrapY}, {kButtonX, kButtonY}, {kTrapX, kTrapY}}, 1, 2},
+      {"attack button in attack mode", {{kButtonX, kButtonY}}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    gs().auto_btn = 0;
+    open_battle();
+    long long f = 40;
+    for (auto [x, y] : c.presses) {
+      press_on(f, x, y);
+      f += 5;
+    }
+    EXPECT_EQ(audio().plays(snd::kSelect), c.select);
+    EXPECT_EQ(audio().plays(snd::kTrapMode), c.trap_mode);
+  }
+  gs().auto_btn = 0;
+}
+
 TEST_F(HeroControls, TargetChoiceBetweenTheGroups) {
   // Oldest melee at index 0, oldest ranged at index 0; the aim fields say which was taken.
   struct Mon {
