@@ -309,6 +309,26 @@ TEST_F(Skills, AQuorllingThatMeetsNoMonsterBurstsOffTheTop) {
   EXPECT_LT(the<QuorlAtk>().y, 0);
 }
 
+// The burst rises 10 px a frame and goes after 15 frames, about 150 px above where its
+// Quorlling ended; the spawn pulse turns 30 degrees counter-clockwise a frame for 20.
+TEST_F(Skills, TheBurstAndTheSpawnPulseLastTheirFrames) {
+  open_battle();
+  QuorlAtk& burst = *world.create<QuorlAtk>(300, 600);
+  QuorlEff& pulse = *world.create<QuorlEff>(Quorl::kX, Quorl::kY);
+  EXPECT_EQ(burst.xscale, 5);
+  step(14);
+  ASSERT_EQ(world.count<QuorlAtk>(), 1);
+  EXPECT_NEAR(burst.y, 600 - 10 * 14, 1e-9);
+  EXPECT_EQ(burst.x, 300);
+  EXPECT_NEAR(pulse.angle, 30 * 14, 1e-9);
+  step();
+  EXPECT_EQ(world.count<QuorlAtk>(), 0);
+  step(4);
+  EXPECT_EQ(world.count<QuorlEff>(), 1);
+  step();
+  EXPECT_EQ(world.count<QuorlEff>(), 0);
+}
+
 TEST_F(Skills, AHiddenButtonUsesNothingAndAButtonShrinksOnItsPress) {
   open_battle([&] { gs().quorl = 0; gs().storm = 3; });
   EXPECT_FALSE(the<MaterialQuorl>().visible);
