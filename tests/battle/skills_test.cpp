@@ -44,6 +44,56 @@ TEST_F(Skills, TheLanePickerRegions) {
   for (const Case& c : cases) EXPECT_EQ(beam_lane_at(c.x, c.y), c.lane) << c.x << "," << c.y;
 }
 
+// What one frame draws of the lane picker: its prompt and its lane marks.
+class PickerDraw final : public NullDraw {
+ public:
+  struct Text {
+    double x, y;
+    std::string s;
+    TextStyle style;
+  };
+  struct Mark {
+    double x, y, xscale, yscale, alpha;
+    Color tint;
+  };
+  void text(double x, double y, std::string_view s, const TextStyle& style) override {
+    texts.push_back({x, y, std::string(s), style});
+  }
+  void sprite(const PictureDef& pic, int, double x, double y, double xs, double ys, double,
+              Color tint, double alpha) override {
+    if (pic.name == "beam_lane") marks.push_back({x, y, xs, ys, alpha, tint});
+  }
+  std::vector<Text> texts;
+  std::vector<Mark> marks;
+};
+
+TEST_F(Skills, ThePickerShowsItsPromptInRedAndFourFaintLaneMarks) {
+  open_battle();
+  world.create<BeamTouch>(0, 0);
+  PickerDraw canvas;
+  world.step(&canvas);
+  const PickerDraw::Text* prompt = nullptr;
+  for (const auto& t : canvas.texts)
+    if (t.s == "Please specify the launch location") prompt = &t;
+  ASSERT_NE(prompt, nullptr);
+  EXPECT_EQ(prompt->x, 360);
+  EXPECT_EQ(prompt->y, 800);
+  EXPECT_EQ(prompt->style.color, (Color{255, 0, 0, 255}));
+  EXPECT_EQ(prompt->style.halign, HAlign::Center);
+  ASSERT_EQ(canvas.marks.size(), 4u);
+  const double lefts[] = {10, 190, 370, 550};
+  for (std::size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    const PickerDraw::Mark& m = canvas.marks[i];
+    EXPECT_EQ(m.x, lefts[i]);
+    EXPECT_EQ(m.y, 150);
+    EXPECT_EQ(m.xscale, 17);
+    EXPECT_EQ(m.yscale, 77);
+    EXPECT_EQ(m.tint, kWhite);
+    EXPECT_NEAR(m.alpha, 0.1, 1e-9);
+  }
+}
+
 TEST_F(Skills, ABeamChargeIsSpentOnlyWhenALaneIsChosenAndEveryPressWritesTheFile) {
   open_battle([&] { gs().beam = 2; });
   step_to(40);  // taps on the field may fire
