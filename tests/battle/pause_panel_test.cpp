@@ -162,6 +162,36 @@ TEST_F(PausePanel, RetryRestartsTheStageAndTheMenuLeavesForTheSelectPage) {
   EXPECT_FALSE(services.adverts().banner_shown());
 }
 
+TEST_F(PausePanel, InAHuntTheRetryFightsTheSameDragonAgainAndTheMenuLeavesForTheHuntsSelectScreen) {
+  gs().dragon_count = 3;
+  gs().bgm = 1;
+  open_hunt();
+  step(20);
+  const double kind = gs().dragon_kind;
+  const Entity* controller_before = hunt();
+  ASSERT_NE(dragon(), nullptr);
+  const std::string dragon_before(dragon()->kind().name);
+  gs().kb_hp = 40;
+  open_pause();
+  EXPECT_TRUE(world.members(ClearBtnNext::info()).empty()) << "no next stage in a hunt";
+  tap(360, 655);
+  step();
+  EXPECT_EQ(world.screen(), kDragonScreen);
+  EXPECT_NE(hunt(), controller_before) << "the hunt restarted";
+  EXPECT_FALSE(panel_open());
+  EXPECT_EQ(gs().kb_hp, gs().kb_hpmax) << "the battle reset";
+  EXPECT_EQ(gs().dragon_kind, kind);
+  ASSERT_NE(dragon(), nullptr);
+  EXPECT_EQ(dragon()->kind().name, dragon_before) << "against the same dragon";
+  step(5);
+  ASSERT_TRUE(audio().is_playing(snd::kBattleMusic));
+  open_pause();
+  tap(250, 655);
+  EXPECT_EQ(world.screen(), kSelectDragonScreen);
+  EXPECT_EQ(gs().stage_name, 0);
+  EXPECT_FALSE(audio().is_playing(snd::kBattleMusic));
+}
+
 TEST_F(PausePanel, TheNextStageButtonNeedsTheStageCleared) {
   open_stage(3);
   step(5);
