@@ -9,10 +9,14 @@
 #include "platform/sdl_canvas.h"
 
 #include "battle/bullet_sys.h"
+#include "battle/clear.h"
 #include "battle/clear_buttons.h"
 #include "battle/dialog_pictures.h"
+#include "battle/display_pictures.h"
 #include "battle/pause_controls.h"
+#include "battle/pause_pictures.h"
 #include "battle/ques_save.h"
+#include "battle/result_pictures.h"
 #include "battle/skicon_r.h"
 #include "battle/stop_btn.h"
 #include "frontend/backspace.h"
@@ -397,6 +401,42 @@ TEST_F(PausePanel, EachQuestionOfTheBackupDialogFitsInsideItsBoxAboveTheButtons)
     EXPECT_GE(q->y - size.h / 2, top + kRim) << q->text;
     EXPECT_LE(q->y + size.h / 2, yes_button->y - buttons.origin_y) << "clear of the buttons: " << q->text;
     tap(420, 690);  // No
+  }
+}
+
+TEST_F(PausePanel, ALostStillPictureGivesWayToTheDarkRectangleUnderTheBoard) {
+  // No canvas here, so every still picture is lost: the panel, the backup dialog and the
+  // stage result each draw the full-screen rectangle in its place, then their own board.
+  enum class Over { Panel, Dialog, Result };
+  struct Case {
+    Over over;
+    const char* board;
+  } cases[] = {
+      {Over::Panel, kPauseBoardPicture},
+      {Over::Dialog, kDialogBoxLowerPicture},
+      {Over::Result, kResultBoardPicture},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.board);
+    open_quiet();
+    if (c.over == Over::Result) {
+      gs().clear = 1;
+      world.create<Clear>(0, 0);
+    } else {
+      open_pause();
+      if (c.over == Over::Dialog) open_backup_dialog_by(Save::kBackup);
+    }
+    draw_frame();
+    auto board = rec.of(c.board);
+    ASSERT_EQ(board.size(), 1u);
+    const test::FrameRecord::RoundRect* cover = nullptr;
+    for (const auto& r : rec.round_rects)
+      if (r.r.x1 == 0 && r.r.y1 == 0 && r.r.x2 == 720 && r.r.y2 == 1280) cover = &r;
+    ASSERT_NE(cover, nullptr) << "the whole screen is covered";
+    EXPECT_EQ(cover->colour, (Color{20, 35, 38, 255}));
+    EXPECT_FALSE(cover->outline_only);
+    EXPECT_LT(cover->order, board[0].order) << "the board stands on it";
+    EXPECT_TRUE(rec.of(kDisplayFramePicture).empty()) << "nothing of the frozen battle shows";
   }
 }
 
