@@ -510,6 +510,24 @@ TEST_F(PausePanel, TheSpareCloseControlNeedsNoArmingAndFlipsThePauseFlag) {
 
 // ---- the faults mended ----
 
+TEST_F(PausePanel, PausedDuringAWinsCountdownTheStageFileKeepsTheClearThatTheRewardWasPaidFor) {
+  // The first-clear reward is paid on the win's first outcome frame; the panel writes the
+  // currency file, so the stage file must hold the clear too, or a game ended while paused
+  // (or left through the panel's menu) boots with the reward and without the clear.
+  open_stage(1);
+  const double gold = gs().gold;
+  while (gs().stg[1] < 3 && !result_open()) play_and_clear();
+  ASSERT_FALSE(result_open());
+  ASSERT_EQ(gs().clear, 1);
+  open_pause();
+  ASSERT_TRUE(panel_open());
+  EXPECT_EQ(saved(SaveFile::Gold, "global.gold"), gold + 100);
+  EXPECT_EQ(saved(SaveFile::Stage, stage_key(1)), gs().stg[1]);
+  tap(250, 655);  // the menu: the run is abandoned mid-countdown
+  EXPECT_EQ(world.screen(), stage_select_screen_name(1));
+  EXPECT_GE(saved(SaveFile::Stage, stage_key(1)), 1) << "stage 1 stays cleared on disk";
+}
+
 TEST_F(PausePanel, SoundOffHoldsWhenThePanelClosesWithinFifteenFrames) {
   open_quiet();
   open_pause();
