@@ -16,13 +16,14 @@
 #include "frontend/scene.h"
 #include "game/screens.h"
 #include "game/sounds.h"
+#include "platform/game_services.h"
 #include "platform/picture_book.h"
+#include "platform/services.h"
 #include "platform/world.h"
 #include "shop/point_menu.h"
 #include "shop/reward_ads.h"
 #include "state/achievements.h"
 #include "state/game_access.h"
-#include "state/services_achievement_platform.h"
 
 namespace vm {
 
@@ -48,13 +49,15 @@ void play_one(World& w, std::span<const std::string_view> lines) {
   if (!lines.empty()) play_sound(w, random(w).choose(lines));
 }
 
-// The stage-5 milestone, asked for a sign-in first when the player is not signed in.
+// The stage-5 milestone, asked for a sign-in first when the player is not signed in. It is
+// posted straight to the platform, with no network test: the caller has already made sure
+// that this is the stage's first won run.
 void post_stage5_milestone(World& w) {
   if (!w.has_services()) return;
   Services& s = w.services();
-  if (!s.game_services().signed_in()) s.game_services().sign_in();
-  ServicesAchievementPlatform platform(s);
-  achievement(game_state(w), platform, 5, platform.setting(milestone_setting(5)), 100);
+  GameServices& platform = s.game_services();
+  if (!platform.signed_in()) platform.sign_in();
+  platform.post_achievement(s.settings().text(milestone_setting(5)), 100);
 }
 
 }  // namespace

@@ -39,6 +39,10 @@ void Kobbin::on_create() {
 
 void Kobbin::on_timer(int n) {
   if (n == 0) {
+    // Inside a won run's outcome countdown the first-clear reward is already in the purse,
+    // but the clear is still in memory only: the stage file goes first, so the currency file
+    // never holds a reward whose clear is not on disk.
+    if (game_state(*this).clear == 1) save_stage(world());
     save_gold(world());
     set_timer(0, kSavePeriod);
   } else if (n == 1) {

@@ -62,7 +62,7 @@ void MaterialStorm::tick() {
     bolt->direction = 270;
     bolt->speed = Storm::kSpeed;
   }
-  if (step >= kLength) running = 0;
+  if (step > kLength) running = 0;  // over on the update after the last bolt
 }
 
 double MaterialMove::charges(const GameState& gs) const { return gs.move; }

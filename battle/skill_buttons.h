@@ -55,7 +55,7 @@ class MaterialStorm final : public Kind<MaterialStorm, SkillButton> {
   static constexpr std::string_view kName = "MaterialStorm";
   static constexpr double kX = 520;
   static constexpr int kEvery = 5;     // a bolt every 5 frames
-  static constexpr int kLength = 150;  // for 150 frames: 30 bolts
+  static constexpr int kLength = 150;  // bolts on counts 5 to 150: 30 in all
 
   double step = 0;  // frames since the last use
 

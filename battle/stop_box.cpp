@@ -49,6 +49,11 @@ void StopBox::on_create() {
   w.create<Save>(360, 430)->set_face(Save::kBackup);
   w.create<Save>(470, 430)->set_face(Save::kRestore);
   w.create<GameendBtn>(420, 540);
+  // Paused inside a won run's outcome countdown, the stage's progress (and, on a first clear,
+  // the reward the currency file is about to hold) is in memory only; the stage file goes
+  // first, so a game ended while paused, or left through the panel, never boots with the
+  // reward and without the clear.
+  if (game_state(*this).clear == 1) save_stage(w);
   save0(w);
   save_gold(w);
   save_mate(w);

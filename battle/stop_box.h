@@ -1,7 +1,8 @@
 // StopBox: the pause panel, drawn over a still picture of the screen with its board at
 // (360, 560). It creates its controls (close, shop, menu, retry, next stage in a campaign
 // stage, the sound and music switches, backup, restore, quit) and writes the main, currency
-// and materials files when it opens.
+// and materials files when it opens, and before them the stage file when a won run's outcome
+// countdown is running.
 //
 // The panel's close set (the panel and its ten controls) goes together whenever the panel
 // closes. Every way back from the panel to the battle (its close button, the backup dialog,

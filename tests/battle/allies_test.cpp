@@ -197,6 +197,9 @@ TEST_F(Allies, PellocThrowsIntoAnEmptyFieldAndTheBlastShowsOverTheMiddle) {
   EXPECT_EQ(the<Chmp2Pelloc>().picture->name, "chmp2_pelloc_attack");
   EXPECT_EQ(world.count<Chmp2Screen>(), 1);
   EXPECT_EQ(the<Chmp2Screen>().xscale, 4);
+  int voices = 0;
+  for (std::string_view line : snd::pelloc_voice(snd::AllyVoice::Battle)) voices += audio().plays(line);
+  EXPECT_EQ(voices, 1);  // one throwing line with the bomb
   step(45);
   EXPECT_EQ(world.count<Chmp2PellocR>(), 0);
   Chmp2PellocBullet& bomb = the<Chmp2PellocBullet>();

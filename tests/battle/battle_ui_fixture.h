@@ -24,7 +24,8 @@
 
 namespace vm::test {
 
-// What one frame drew: texts with their anchor and sprites with their picture and place.
+// What one frame drew: texts with their anchor, sprites with their picture and place, and
+// rounded rectangles.
 class FrameRecord final : public NullDraw {
  public:
   struct Text {
@@ -41,6 +42,12 @@ class FrameRecord final : public NullDraw {
     Rect src;
     int order;
   };
+  struct RoundRect {
+    Rect r;
+    Color colour;
+    bool outline_only;
+    int order;
+  };
 
   void sprite(const PictureDef& pic, int frame, double x, double y, double xscale, double yscale, double angle,
               Color tint, double alpha) override {
@@ -51,6 +58,10 @@ class FrameRecord final : public NullDraw {
                    double yscale, Color tint, double alpha) override {
     sprites.push_back({pic.name, frame, x, y, xscale, yscale, 0, alpha, true, src, m_order++});
     NullDraw::sprite_part(pic, frame, src, x, y, xscale, yscale, tint, alpha);
+  }
+  void round_rect(const Rect& r, double radius, Color c, double alpha, bool outline_only) override {
+    round_rects.push_back({r, c, outline_only, m_order++});
+    NullDraw::round_rect(r, radius, c, alpha, outline_only);
   }
   void text(double x, double y, std::string_view s, const TextStyle& st) override {
     texts.push_back({std::string(s), x, y, st, m_order++});
@@ -76,11 +87,13 @@ class FrameRecord final : public NullDraw {
   void clear() {
     texts.clear();
     sprites.clear();
+    round_rects.clear();
     m_order = 0;
   }
 
   std::vector<Text> texts;
   std::vector<Sprite> sprites;
+  std::vector<RoundRect> round_rects;
 
  private:
   int m_order = 0;

@@ -177,6 +177,35 @@ TEST_F(HeroControls, TheCooldownAndRechargeBarsSitOverTheirButtons) {
   EXPECT_GT(trap_button().atk_time, 0);
 }
 
+// Which presses make a sound: the auto-fire toggle at every flip, the trap button only
+// when it switches trap mode on, the attack button's select only in trap mode.
+TEST_F(HeroControls, EachControlSoundsOnlyWhenItChangesSomething) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<double, double>> presses;
+    int select, trap_mode;
+  } cases[] = {
+      {"auto-fire on and off", {{kAutoX, kAutoY}, {kAutoX, kAutoY}}, 2, 0},
+      {"trap button twice", {{kTrapX, kTrapY}, {kTrapX, kTrapY}}, 0, 1},
+      {"trap mode, attack button, trap mode again",
+       {{kTrapX, kTrapY}, {kButtonX, kButtonY}, {kTrapX, kTrapY}}, 1, 2},
+      {"attack button in attack mode", {{kButtonX, kButtonY}}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    gs().auto_btn = 0;
+    open_battle();
+    long long f = 40;
+    for (auto [x, y] : c.presses) {
+      press_on(f, x, y);
+      f += 5;
+    }
+    EXPECT_EQ(audio().plays(snd::kSelect), c.select);
+    EXPECT_EQ(audio().plays(snd::kTrapMode), c.trap_mode);
+  }
+  gs().auto_btn = 0;
+}
+
 TEST_F(HeroControls, TargetChoiceBetweenTheGroups) {
   // Oldest melee at index 0, oldest ranged at index 0; the aim fields say which was taken.
   struct Mon {
@@ -209,6 +238,35 @@ TEST_F(HeroControls, TargetChoiceBetweenTheGroups) {
     if (auto* w = world.first<WarriorParent>()) w->dir = 11;
     if (auto* a = world.first<AdParent>()) a->dir = 22;
     EXPECT_EQ(hero_target(world), c.hero);
+  }
+}
+
+// The oldest member that holds the fire at the top of the field: a dying one (in its last
+// 15 frames) still does, a suspended one counts as absent.
+TEST_F(HeroControls, ADyingOldestMonsterStillHoldsTheButtonASuspendedOneDoesNot) {
+  struct Case {
+    const char* name;
+    bool suspend;  // else killed
+    int shots;
+  } cases[] = {{"dying at y 150", false, 0}, {"suspended at y 150", true, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    open_battle();
+    Monster& top = still(2, 360, 150);
+    still(2, 360, 500);
+    step_to(95);
+    if (c.suspend) {
+      world.suspend(top);
+    } else {
+      gs().kb_atk_tt = top.monhp + 1;
+      top.hit_by(*world.create<KbBullet1>(top.x, top.y));
+      ASSERT_TRUE(top.dying());
+    }
+    press_on(100, kButtonX, kButtonY);
+    EXPECT_EQ(audio().plays(snd::kAttack), c.shots);
+    if (c.shots == 1) {
+      EXPECT_NEAR(the<KbBullet1>().direction, 90, 1e-9);  // at the one below
+    }
   }
 }
 

@@ -9,10 +9,14 @@
 #include "platform/sdl_canvas.h"
 
 #include "battle/bullet_sys.h"
+#include "battle/clear.h"
 #include "battle/clear_buttons.h"
 #include "battle/dialog_pictures.h"
+#include "battle/display_pictures.h"
 #include "battle/pause_controls.h"
+#include "battle/pause_pictures.h"
 #include "battle/ques_save.h"
+#include "battle/result_pictures.h"
 #include "battle/skicon_r.h"
 #include "battle/stop_btn.h"
 #include "frontend/backspace.h"
@@ -160,6 +164,36 @@ TEST_F(PausePanel, RetryRestartsTheStageAndTheMenuLeavesForTheSelectPage) {
   EXPECT_EQ(world.screen(), stage_select_screen_name(1));
   EXPECT_EQ(gs().stage_name, 0);
   EXPECT_FALSE(services.adverts().banner_shown());
+}
+
+TEST_F(PausePanel, InAHuntTheRetryFightsTheSameDragonAgainAndTheMenuLeavesForTheHuntsSelectScreen) {
+  gs().dragon_count = 3;
+  gs().bgm = 1;
+  open_hunt();
+  step(20);
+  const double kind = gs().dragon_kind;
+  const Entity* controller_before = hunt();
+  ASSERT_NE(dragon(), nullptr);
+  const std::string dragon_before(dragon()->kind().name);
+  gs().kb_hp = 40;
+  open_pause();
+  EXPECT_TRUE(world.members(ClearBtnNext::info()).empty()) << "no next stage in a hunt";
+  tap(360, 655);
+  step();
+  EXPECT_EQ(world.screen(), kDragonScreen);
+  EXPECT_NE(hunt(), controller_before) << "the hunt restarted";
+  EXPECT_FALSE(panel_open());
+  EXPECT_EQ(gs().kb_hp, gs().kb_hpmax) << "the battle reset";
+  EXPECT_EQ(gs().dragon_kind, kind);
+  ASSERT_NE(dragon(), nullptr);
+  EXPECT_EQ(dragon()->kind().name, dragon_before) << "against the same dragon";
+  step(5);
+  ASSERT_TRUE(audio().is_playing(snd::kBattleMusic));
+  open_pause();
+  tap(250, 655);
+  EXPECT_EQ(world.screen(), kSelectDragonScreen);
+  EXPECT_EQ(gs().stage_name, 0);
+  EXPECT_FALSE(audio().is_playing(snd::kBattleMusic));
 }
 
 TEST_F(PausePanel, TheNextStageButtonNeedsTheStageCleared) {
@@ -370,6 +404,42 @@ TEST_F(PausePanel, EachQuestionOfTheBackupDialogFitsInsideItsBoxAboveTheButtons)
   }
 }
 
+TEST_F(PausePanel, ALostStillPictureGivesWayToTheDarkRectangleUnderTheBoard) {
+  // No canvas here, so every still picture is lost: the panel, the backup dialog and the
+  // stage result each draw the full-screen rectangle in its place, then their own board.
+  enum class Over { Panel, Dialog, Result };
+  struct Case {
+    Over over;
+    const char* board;
+  } cases[] = {
+      {Over::Panel, kPauseBoardPicture},
+      {Over::Dialog, kDialogBoxLowerPicture},
+      {Over::Result, kResultBoardPicture},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.board);
+    open_quiet();
+    if (c.over == Over::Result) {
+      gs().clear = 1;
+      world.create<Clear>(0, 0);
+    } else {
+      open_pause();
+      if (c.over == Over::Dialog) open_backup_dialog_by(Save::kBackup);
+    }
+    draw_frame();
+    auto board = rec.of(c.board);
+    ASSERT_EQ(board.size(), 1u);
+    const test::FrameRecord::RoundRect* cover = nullptr;
+    for (const auto& r : rec.round_rects)
+      if (r.r.x1 == 0 && r.r.y1 == 0 && r.r.x2 == 720 && r.r.y2 == 1280) cover = &r;
+    ASSERT_NE(cover, nullptr) << "the whole screen is covered";
+    EXPECT_EQ(cover->colour, (Color{20, 35, 38, 255}));
+    EXPECT_FALSE(cover->outline_only);
+    EXPECT_LT(cover->order, board[0].order) << "the board stands on it";
+    EXPECT_TRUE(rec.of(kDisplayFramePicture).empty()) << "nothing of the frozen battle shows";
+  }
+}
+
 TEST_F(PausePanel, NoClosesWithoutActingAndAPressOnYesReleasedOnNoDoesNothing) {
   open_quiet();
   open_pause();
@@ -439,6 +509,24 @@ TEST_F(PausePanel, TheSpareCloseControlNeedsNoArmingAndFlipsThePauseFlag) {
 }
 
 // ---- the faults mended ----
+
+TEST_F(PausePanel, PausedDuringAWinsCountdownTheStageFileKeepsTheClearThatTheRewardWasPaidFor) {
+  // The first-clear reward is paid on the win's first outcome frame; the panel writes the
+  // currency file, so the stage file must hold the clear too, or a game ended while paused
+  // (or left through the panel's menu) boots with the reward and without the clear.
+  open_stage(1);
+  const double gold = gs().gold;
+  while (gs().stg[1] < 3 && !result_open()) play_and_clear();
+  ASSERT_FALSE(result_open());
+  ASSERT_EQ(gs().clear, 1);
+  open_pause();
+  ASSERT_TRUE(panel_open());
+  EXPECT_EQ(saved(SaveFile::Gold, "global.gold"), gold + 100);
+  EXPECT_EQ(saved(SaveFile::Stage, stage_key(1)), gs().stg[1]);
+  tap(250, 655);  // the menu: the run is abandoned mid-countdown
+  EXPECT_EQ(world.screen(), stage_select_screen_name(1));
+  EXPECT_GE(saved(SaveFile::Stage, stage_key(1)), 1) << "stage 1 stays cleared on disk";
+}
 
 TEST_F(PausePanel, SoundOffHoldsWhenThePanelClosesWithinFifteenFrames) {
   open_quiet();

@@ -44,6 +44,56 @@ TEST_F(Skills, TheLanePickerRegions) {
   for (const Case& c : cases) EXPECT_EQ(beam_lane_at(c.x, c.y), c.lane) << c.x << "," << c.y;
 }
 
+// What one frame draws of the lane picker: its prompt and its lane marks.
+class PickerDraw final : public NullDraw {
+ public:
+  struct Text {
+    double x, y;
+    std::string s;
+    TextStyle style;
+  };
+  struct Mark {
+    double x, y, xscale, yscale, alpha;
+    Color tint;
+  };
+  void text(double x, double y, std::string_view s, const TextStyle& style) override {
+    texts.push_back({x, y, std::string(s), style});
+  }
+  void sprite(const PictureDef& pic, int, double x, double y, double xs, double ys, double,
+              Color tint, double alpha) override {
+    if (pic.name == "beam_lane") marks.push_back({x, y, xs, ys, alpha, tint});
+  }
+  std::vector<Text> texts;
+  std::vector<Mark> marks;
+};
+
+TEST_F(Skills, ThePickerShowsItsPromptInRedAndFourFaintLaneMarks) {
+  open_battle();
+  world.create<BeamTouch>(0, 0);
+  PickerDraw canvas;
+  world.step(&canvas);
+  const PickerDraw::Text* prompt = nullptr;
+  for (const auto& t : canvas.texts)
+    if (t.s == "Please specify the launch location") prompt = &t;
+  ASSERT_NE(prompt, nullptr);
+  EXPECT_EQ(prompt->x, 360);
+  EXPECT_EQ(prompt->y, 800);
+  EXPECT_EQ(prompt->style.color, (Color{255, 0, 0, 255}));
+  EXPECT_EQ(prompt->style.halign, HAlign::Center);
+  ASSERT_EQ(canvas.marks.size(), 4u);
+  const double lefts[] = {10, 190, 370, 550};
+  for (std::size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    const PickerDraw::Mark& m = canvas.marks[i];
+    EXPECT_EQ(m.x, lefts[i]);
+    EXPECT_EQ(m.y, 150);
+    EXPECT_EQ(m.xscale, 17);
+    EXPECT_EQ(m.yscale, 77);
+    EXPECT_EQ(m.tint, kWhite);
+    EXPECT_NEAR(m.alpha, 0.1, 1e-9);
+  }
+}
+
 TEST_F(Skills, ABeamChargeIsSpentOnlyWhenALaneIsChosenAndEveryPressWritesTheFile) {
   open_battle([&] { gs().beam = 2; });
   step_to(40);  // taps on the field may fire
@@ -147,6 +197,31 @@ TEST_F(Skills, TheStormDropsThirtyBoltsOverOneHundredFiftyFrames) {
     EXPECT_LE(x, 640);
   }
   EXPECT_EQ(the<MaterialStorm>().running, 0);
+}
+
+// The button's counter reaches 150 with the last bolt, and the storm is over only on the
+// update at which it passes 150: a press in between still finds the storm running.
+TEST_F(Skills, TheStormIsOverOnlyOnceItsCounterHasPassed150) {
+  struct Case {
+    long long after;  // frames after the starting press
+    double storms_left;
+  } cases[] = {{150, 1}, {151, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.after);
+    open_battle([&] { gs().storm = 2; });
+    step_to(10);
+    const long long start = battle_frame() + 1;
+    press(MaterialStorm::kX, SkillButton::kY);
+    step();
+    release(MaterialStorm::kX, SkillButton::kY);
+    step();
+    ASSERT_EQ(gs().storm, 1);
+    step_to(start + c.after - 1);
+    EXPECT_EQ(the<MaterialStorm>().step, c.after == 150 ? 150 : 151);
+    press(MaterialStorm::kX, SkillButton::kY);
+    step();
+    EXPECT_EQ(gs().storm, c.storms_left);
+  }
 }
 
 TEST_F(Skills, AStormBoltGoesAtY850OrOnAMonster) {
@@ -282,6 +357,26 @@ TEST_F(Skills, AQuorllingThatMeetsNoMonsterBurstsOffTheTop) {
   EXPECT_EQ(audio().plays(snd::kQuorllingDeath), 0);
   ASSERT_EQ(world.count<QuorlAtk>(), 1);
   EXPECT_LT(the<QuorlAtk>().y, 0);
+}
+
+// The burst rises 10 px a frame and goes after 15 frames, about 150 px above where its
+// Quorlling ended; the spawn pulse turns 30 degrees counter-clockwise a frame for 20.
+TEST_F(Skills, TheBurstAndTheSpawnPulseLastTheirFrames) {
+  open_battle();
+  QuorlAtk& burst = *world.create<QuorlAtk>(300, 600);
+  QuorlEff& pulse = *world.create<QuorlEff>(Quorl::kX, Quorl::kY);
+  EXPECT_EQ(burst.xscale, 5);
+  step(14);
+  ASSERT_EQ(world.count<QuorlAtk>(), 1);
+  EXPECT_NEAR(burst.y, 600 - 10 * 14, 1e-9);
+  EXPECT_EQ(burst.x, 300);
+  EXPECT_NEAR(pulse.angle, 30 * 14, 1e-9);
+  step();
+  EXPECT_EQ(world.count<QuorlAtk>(), 0);
+  step(4);
+  EXPECT_EQ(world.count<QuorlEff>(), 1);
+  step();
+  EXPECT_EQ(world.count<QuorlEff>(), 0);
 }
 
 TEST_F(Skills, AHiddenButtonUsesNothingAndAButtonShrinksOnItsPress) {

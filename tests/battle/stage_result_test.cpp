@@ -279,14 +279,20 @@ TEST_F(StageResult, TheChaptersAdvertIsAskedForWhenTheDeviceIsOnline) {
 }
 
 TEST_F(StageResult, TheFirstWonRunOfStageFivePostsItsMilestone) {
-  services.settings().set("online", "1");
   const std::string id = services.settings().text("ach_stage5");
   struct Case {
     double progress;
+    bool online;
     double posted;
-  } cases[] = {{30, 0}, {15, 100}};  // the platform keeps the highest post: the later run first
+  } cases[] = {
+      // The platform keeps the highest post: the later runs first.
+      {30, true, 0},
+      {30, false, 0},
+      {15, false, 100},  // the result posts without asking for the network
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.progress);
+    SCOPED_TRACE(std::to_string(c.progress) + (c.online ? " online" : " offline"));
+    services.settings().set("online", c.online ? "1" : "0");
     gs().stg[5] = c.progress;
     open_result(5, 1);
     step(75);
