@@ -10,7 +10,9 @@ namespace vm {
 class Help final : public Kind<Help> {
  public:
   static constexpr std::string_view kName = "Help";
-  static constexpr int kDepth = depth::kPanel;
+  // Over the panel controls: the home screen's shop button stands inside the panel's box and
+  // would hide its contact line (a press on it still closes the panel and reaches the button).
+  static constexpr int kDepth = depth::kPanelControl - 10;
 
   void on_draw(Draw& draw) override;
   void on_press_anywhere(double x, double y) override;

@@ -2,6 +2,8 @@
 // the two entries, for a few save states.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "frontend/entry_buttons.h"
 #include "frontend/final_boss.h"
 #include "game/sounds.h"
@@ -364,6 +366,41 @@ TEST_F(HomeTest, HelpOpensAndTheNextPressClosesIt) {
   release(help->x, help->y);
   step();
   EXPECT_EQ(world.count<Help>(), 1);
+}
+
+// Records what a frame draws, in order: picture names, and "help box" for the panel's fill.
+class OrderDraw final : public NullDraw {
+ public:
+  void sprite(const PictureDef& pic, int frame, double x, double y, double xs, double ys, double angle, Color tint,
+              double alpha) override {
+    order.push_back(pic.name);
+    NullDraw::sprite(pic, frame, x, y, xs, ys, angle, tint, alpha);
+  }
+  void fill_rect(const Rect& r, Color c, double alpha) override {
+    if (r.x1 == 20 && r.y1 == 200 && r.x2 == 700 && r.y2 == 880) order.push_back("help box");
+    NullDraw::fill_rect(r, c, alpha);
+  }
+  std::ptrdiff_t at(std::string_view what) const {
+    auto it = std::find(order.begin(), order.end(), what);
+    return it == order.end() ? -1 : it - order.begin();
+  }
+  std::vector<std::string> order;
+};
+
+TEST_F(HomeTest, TheHelpPanelIsDrawnOverTheButtonsInsideItsBox) {
+  home();
+  tap(600, 745);
+  ASSERT_EQ(world.count<Help>(), 1);
+  const PointMenu* shop = world.first<PointMenu>();
+  ASSERT_NE(shop, nullptr);
+  ASSERT_TRUE(shop->outline().overlaps({20, 200, 700, 880})) << "the shop button stands inside the panel's box";
+  OrderDraw d;
+  world.step(&d);
+  ASSERT_GE(d.at("help box"), 0);
+  for (const char* covered : {"shop_point_menu", "home_menu", "status_icon"}) {
+    ASSERT_GE(d.at(covered), 0) << covered;
+    EXPECT_LT(d.at(covered), d.at("help box")) << covered << " would stand over the help panel";
+  }
 }
 
 TEST_F(HomeTest, TheAdventureEntryOpensTheProgressPageAndTheHuntEntryTheHuntScreen) {
