@@ -403,6 +403,19 @@ TEST_F(HomeTest, TheHelpPanelIsDrawnOverTheButtonsInsideItsBox) {
   }
 }
 
+TEST_F(HomeTest, TheBackKeyOpensTheQuitDialogOverTheHelpPanel) {
+  home();
+  tap(600, 745);
+  ASSERT_EQ(world.count<Help>(), 1);
+  back();
+  step();
+  ASSERT_TRUE(world.exists<Gameend>()) << "the help panel suspends nothing, the back key's entity neither";
+  EXPECT_EQ(world.count<Help>(), 0) << "the dialog freezes the panel with the rest";
+  tap(kQuitNoX, kQuitButtonY);
+  EXPECT_FALSE(world.exists<Gameend>());
+  EXPECT_EQ(world.count<Help>(), 1) << "and No brings it back";
+}
+
 TEST_F(HomeTest, TheAdventureEntryOpensTheProgressPageAndTheHuntEntryTheHuntScreen) {
   struct Case {
     const char* name;
