@@ -37,6 +37,14 @@ void paint_board(Draw& d) {
   d.round_rect({40, 270, 474, 380}, 18, kBlack, 0.25);  // the well under the buttons
 }
 
+// The emblems stand at x 40 and 400, 60 wide at most: the word, centred at 220, shrinks to
+// the room between them (less a margin) so its first and last letters do not cover them.
+void fit_between_emblems(Draw& d, std::string_view word, TextStyle& st) {
+  constexpr double kRoom = 370 - 70 - 16;
+  const double w = d.text_size(word, st).w;
+  if (w > kRoom) st.scale = kRoom / w;
+}
+
 void paint_words(Draw& d, int f) {
   TextStyle st;
   st.font = FontRole::Title;
@@ -49,6 +57,7 @@ void paint_words(Draw& d, int f) {
     st.outline_color = {90, 40, 0, 255};
     d.glyph("🏆", 40, 66, 60);
     d.glyph("🏆", 400, 66, 60);
+    fit_between_emblems(d, "VICTORY", st);
     d.text(220, 64, "VICTORY", st);
   } else {
     st.color = {200, 210, 220, 255};
@@ -56,6 +65,7 @@ void paint_words(Draw& d, int f) {
     st.outline_color = {20, 10, 20, 255};
     d.glyph("💀", 40, 66, 56);
     d.glyph("💀", 400, 66, 56);
+    fit_between_emblems(d, "DEFEAT", st);
     d.text(220, 64, "DEFEAT", st);
   }
 }

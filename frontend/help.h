@@ -10,8 +10,7 @@ namespace vm {
 class Help final : public Kind<Help> {
  public:
   static constexpr std::string_view kName = "Help";
-  // Over the panel controls: the home screen's shop button stands inside the panel's box and
-  // would hide its contact line (a press on it still closes the panel and reaches the button).
+  // Over the home screen's shop button, which stands on the panel's lower edge.
   static constexpr int kDepth = depth::kPanelControl - 10;
 
   void on_draw(Draw& draw) override;

@@ -138,6 +138,8 @@ namespace {
 
 constexpr double kButtonX = 560, kIconX = 160, kLineX = 230;
 constexpr double kRowStep = 120;
+// A row's first two lines stand beside its button (100 wide): they end short of it.
+constexpr double kLineRoom = kButtonX - 50 - 8 - kLineX;
 
 }  // namespace
 
@@ -204,8 +206,16 @@ void draw_stat_tab(Draw& d, const GameState& gs) {
         l3 = "Level up  + " + shown(t.pmai * 100) + "%";
         break;
     }
-    text(d, kLineX, y0, l1, line);
-    text(d, kLineX, y0 + 30, l2, line);
+    // A raised stat (or the trap row's slow time with its decimals) can outgrow the room:
+    // the line shrinks rather than run under the button.
+    auto beside_button = [&](const std::string& s) {
+      TextStyle st = line;
+      const double w = d.text_size(s, st).w;
+      if (w > kLineRoom) st.scale = kLineRoom / w;
+      return st;
+    };
+    text(d, kLineX, y0, l1, beside_button(l1));
+    text(d, kLineX, y0 + 30, l2, beside_button(l2));
     if (count < cap) text(d, kLineX, y0 + 60, l3, line);
     else text(d, kLineX, y0 + 60, "Maximum Level.", style(FontRole::Small, kYellow));
     d.sprite(icons, r, kIconX, 350 + kRowStep * r);

@@ -6,6 +6,12 @@
 #include "state/messages.h"
 
 namespace vm {
+namespace {
+constexpr double kStripPad = 12;
+constexpr Color kStripColour{12, 14, 18, 255};
+constexpr double kStripAlpha = 0.82;
+constexpr double kMaxTextWidth = 720 - 2 * (kStripPad + 8);
+}  // namespace
 
 void Message::on_create() { set_timer(0, MessagePopup::kLifeFrames); }
 
@@ -23,6 +29,17 @@ void Message::on_draw(Draw& draw) {
   style.size = 28;
   style.color = notice->color;
   style.halign = HAlign::Center;
+  // Notices land on whatever the screen shows at their height, a battle's tutorial line or
+  // a frozen panel among them; a dark strip of the text's own size keeps them legible.
+  Size size = draw.text_size(notice->text, style);
+  // The longest notices nearly span the canvas: they shrink so text and strip stay on it.
+  if (size.w > kMaxTextWidth) {
+    style.scale = kMaxTextWidth / size.w;
+    size = draw.text_size(notice->text, style);
+  }
+  const Rect strip{kNoticeX - size.w / 2 - kStripPad, notice->y - kStripPad / 2,
+                   kNoticeX + size.w / 2 + kStripPad, notice->y + size.h + kStripPad / 2};
+  draw.round_rect(strip, kStripPad, kStripColour, kStripAlpha);
   draw.text(kNoticeX, notice->y, notice->text, style);
 }
 

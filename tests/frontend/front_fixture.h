@@ -25,10 +25,12 @@ class RecordingDraw final : public NullDraw {
     int frame;
     double x, y, xscale, yscale, alpha;
     Color tint;
+    int order;  // place among every sprite and box of the frame, so tests can see layers
   };
   struct Box {
     Rect r;
     Color c;
+    int order;
   };
 
   void text(double x, double y, std::string_view utf8, const TextStyle& style) override {
@@ -37,17 +39,18 @@ class RecordingDraw final : public NullDraw {
   }
   void sprite(const PictureDef& pic, int frame, double x, double y, double xs, double ys, double angle,
               Color tint, double alpha) override {
-    sprites.push_back({pic.name, frame, x, y, xs, ys, alpha, tint});
+    sprites.push_back({pic.name, frame, x, y, xs, ys, alpha, tint, m_order++});
     NullDraw::sprite(pic, frame, x, y, xs, ys, angle, tint, alpha);
   }
   void fill_rect(const Rect& r, Color c, double alpha) override {
-    boxes.push_back({r, c});
+    boxes.push_back({r, c, m_order++});
     NullDraw::fill_rect(r, c, alpha);
   }
   void clear() {
     texts.clear();
     sprites.clear();
     boxes.clear();
+    m_order = 0;
   }
 
   // The first text drawn that equals `s`, or nullptr.
@@ -76,6 +79,9 @@ class RecordingDraw final : public NullDraw {
   std::vector<Text> texts;
   std::vector<Sprite> sprites;
   std::vector<Box> boxes;
+
+ private:
+  int m_order = 0;
 };
 
 class FrontFixture : public GameFixture {

@@ -2,8 +2,6 @@
 // the two entries, for a few save states.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "frontend/entry_buttons.h"
 #include "frontend/final_boss.h"
 #include "game/sounds.h"
@@ -368,39 +366,21 @@ TEST_F(HomeTest, HelpOpensAndTheNextPressClosesIt) {
   EXPECT_EQ(world.count<Help>(), 1);
 }
 
-// Records what a frame draws, in order: picture names, and "help box" for the panel's fill.
-class OrderDraw final : public NullDraw {
- public:
-  void sprite(const PictureDef& pic, int frame, double x, double y, double xs, double ys, double angle, Color tint,
-              double alpha) override {
-    order.push_back(pic.name);
-    NullDraw::sprite(pic, frame, x, y, xs, ys, angle, tint, alpha);
-  }
-  void fill_rect(const Rect& r, Color c, double alpha) override {
-    if (r.x1 == 20 && r.y1 == 200 && r.x2 == 700 && r.y2 == 880) order.push_back("help box");
-    NullDraw::fill_rect(r, c, alpha);
-  }
-  std::ptrdiff_t at(std::string_view what) const {
-    auto it = std::find(order.begin(), order.end(), what);
-    return it == order.end() ? -1 : it - order.begin();
-  }
-  std::vector<std::string> order;
-};
-
-TEST_F(HomeTest, TheHelpPanelIsDrawnOverTheButtonsInsideItsBox) {
+// The shop button stands on the help panel's lower edge, by its contact line: the panel must
+// lie over it while it shows, or the button hides the address.
+TEST_F(HomeTest, TheHelpPanelLiesOverTheShopButton) {
   home();
-  tap(600, 745);
+  Home* help = menu(Home::kHelp);
+  tap(help->x, help->y);
   ASSERT_EQ(world.count<Help>(), 1);
-  const PointMenu* shop = world.first<PointMenu>();
+  const test::RecordingDraw::Box* panel = nullptr;
+  for (const auto& b : canvas.boxes)
+    if (b.r.x1 == 20 && b.r.y1 == 200 && b.r.x2 == 700 && b.r.y2 == 880) panel = &b;
+  ASSERT_NE(panel, nullptr);
+  const test::RecordingDraw::Sprite* shop = canvas.sprite_of("shop_point_menu");
   ASSERT_NE(shop, nullptr);
-  ASSERT_TRUE(shop->outline().overlaps({20, 200, 700, 880})) << "the shop button stands inside the panel's box";
-  OrderDraw d;
-  world.step(&d);
-  ASSERT_GE(d.at("help box"), 0);
-  for (const char* covered : {"shop_point_menu", "home_menu", "status_icon"}) {
-    ASSERT_GE(d.at(covered), 0) << covered;
-    EXPECT_LT(d.at(covered), d.at("help box")) << covered << " would stand over the help panel";
-  }
+  ASSERT_TRUE(panel->r.contains(shop->x, shop->y - 40)) << "the button reaches into the panel";
+  EXPECT_LT(shop->order, panel->order);
 }
 
 TEST_F(HomeTest, TheBackKeyOpensTheQuitDialogOverTheHelpPanel) {

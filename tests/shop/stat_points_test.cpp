@@ -113,6 +113,48 @@ TEST_F(StatPoints, TheRowsShowTheStatsAsTheGameWritesThem) {
   EXPECT_TRUE(rows.has("Level up  + 10#Slow down Time + 0.27s")) << rows.all();
 }
 
+// The first two lines of a row stand beside its button (x 510 to 610): measured with the game's
+// fonts they end before it, at new game and with every stat raised, when the trap row's slow
+// time has grown a decimal.
+TEST_F(StatPoints, TheRowsEndBeforeTheirButtons) {
+  struct Case {
+    const char* name;
+    void (*set)(GameState&);
+  } cases[] = {
+      {"new game", [](GameState&) {}},
+      {"raised", [](GameState& g) {
+         g.state_point = 120;
+         g.kb_atk_tt = 123456;
+         g.kb_mushroom_tt = 98765;
+         g.mon_sp_time = 98;
+         g.kb_manain_tt = 0.0567;
+         g.kb_mana_tt = 12345;
+         g.kb_delaysk_tt = 47;
+         g.patk = g.pasp = g.pspl = g.pcoo = g.pmam = g.pmai = 19;
+       }},
+  };
+  for (const Case& c : cases) {
+    remove_saves();
+    new_game();
+    c.set(gs());
+    shop_at_tab(1);
+    MeasuringRecorder tab;
+    ASSERT_TRUE(tab.ready());
+    world.step(&tab);
+    int rows = 0;
+    for (const TextRecorder::Line& l : tab.texts) {
+      if (l.x != 230) continue;
+      const double y = l.y - 310;
+      const int row = static_cast<int>(y) / 120, line = static_cast<int>(y) % 120;
+      if (y < 0 || row > 5 || (line != 0 && line != 30)) continue;
+      ++rows;
+      EXPECT_LE(l.right(), 505) << c.name << ": " << l.text;
+    }
+    EXPECT_EQ(rows, 12) << c.name << ": " << tab.all();
+    tap(634, 178);
+  }
+}
+
 class StatReset : public StatPoints {
  protected:
   void open_reset() {

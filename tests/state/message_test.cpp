@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/draw.h"
+#include "platform/sdl_canvas.h"
 #include "platform/world.h"
 #include "state/game_access.h"
 
@@ -116,6 +117,79 @@ TEST(MessagePopup, DrawsTheNoticeCentredOnTheMiddleWithItsTopAtTheNoticesHeight)
     TextRecorder draw;
     world.first<Message>()->on_draw(draw);
     EXPECT_TRUE(draw.texts.empty()) << other;
+  }
+}
+
+// Records texts and filled rounded boxes in drawing order.
+class LayerRecorder final : public NullDraw {
+ public:
+  struct Op {
+    bool is_text;
+    Rect box;
+    double alpha;
+    std::string s;
+    TextStyle style;
+    double x, y;
+  };
+  std::vector<Op> ops;
+  void round_rect(const Rect& r, double, Color, double a, bool outline_only) override {
+    if (!outline_only) ops.push_back({false, r, a, "", {}, 0, 0});
+  }
+  void text(double x, double y, std::string_view s, const TextStyle& st) override {
+    ops.push_back({true, {}, 1, std::string(s), st, x, y});
+  }
+};
+
+// A notice lands on whatever the screen holds at its height (the battle's tutorial line sits
+// where notice 14 does): a dark strip under the whole text keeps it legible.
+TEST(MessagePopup, EachNoticeSitsOnADarkStripThatCoversItsText) {
+  for (int number : {1, 10, 13, 14, 19}) {
+    SCOPED_TRACE(number);
+    World world;
+    show_message(world, number);
+    LayerRecorder draw;
+    world.first<Message>()->on_draw(draw);
+    ASSERT_EQ(draw.ops.size(), 2u);
+    const auto& strip = draw.ops[0];
+    const auto& text = draw.ops[1];
+    ASSERT_FALSE(strip.is_text) << "the strip goes down first";
+    ASSERT_TRUE(text.is_text);
+    const Size size = draw.text_size(text.s, text.style);
+    EXPECT_LE(strip.box.x1, text.x - size.w / 2);
+    EXPECT_GE(strip.box.x2, text.x + size.w / 2);
+    EXPECT_LE(strip.box.y1, text.y);
+    EXPECT_GE(strip.box.y2, text.y + size.h);
+    EXPECT_GE(strip.alpha, 0.7) << "dark enough to hide what lies beneath";
+  }
+}
+
+// Measured with the real fonts: the longest notices (19 nearly spans the canvas) stay on it,
+// strip and all.
+TEST(MessagePopup, EveryNoticeAndItsStripStayOnTheCanvas) {
+  auto canvas = SdlCanvas::headless();
+  ASSERT_NE(canvas, nullptr);
+  for (int number = 1; number <= 19; ++number) {
+    SCOPED_TRACE(number);
+    World world;
+    show_message(world, number);
+    struct Measuring final : public NullDraw {
+      explicit Measuring(Draw& real) : real(real) {}
+      Draw& real;
+      std::vector<Rect> strips, texts;
+      void round_rect(const Rect& r, double, Color, double, bool) override { strips.push_back(r); }
+      void text(double x, double y, std::string_view s, const TextStyle& st) override {
+        const Size size = real.text_size(s, st);
+        texts.push_back({x - size.w / 2, y, x + size.w / 2, y + size.h});
+      }
+      Size text_size(std::string_view s, const TextStyle& st) override { return real.text_size(s, st); }
+    } draw(canvas->draw());
+    world.first<Message>()->on_draw(draw);
+    ASSERT_EQ(draw.texts.size(), 1u);
+    ASSERT_EQ(draw.strips.size(), 1u);
+    for (const Rect& r : {draw.texts[0], draw.strips[0]}) {
+      EXPECT_GE(r.x1, 0);
+      EXPECT_LE(r.x2, 720);
+    }
   }
 }
 
