@@ -342,6 +342,22 @@ TEST_F(HomeTest, TheLeaderboardsAndAchievementsButtonsReachTheGameServices) {
   EXPECT_EQ(services.game_services().achievement(services.settings().text("ach_chapter2")), 0);
 }
 
+// A run that opens on the home screen skips the boot, which is what signs in.
+class SignedOutHomeTest : public test::FrontFixture {};
+
+TEST_F(SignedOutHomeTest, TheMenuAsksForASignInAndGoesOnAtOnce) {
+  services.settings().set("online", "1");
+  start(kHomeScreen);
+  step();
+  ASSERT_FALSE(services.game_services().signed_in());
+  gs().kb_lv = 7;
+  tap(120, 745);  // the leaderboards
+  EXPECT_TRUE(services.game_services().signed_in());
+  EXPECT_EQ(services.game_services().overlay(), GameServices::Overlay::Leaderboards);
+  EXPECT_EQ(services.game_services().score(services.settings().text("lb_level")), 7)
+      << "the scores are posted in the same tap";
+}
+
 TEST_F(HomeTest, HelpOpensAndTheNextPressClosesIt) {
   home();
   Home* help = menu(Home::kHelp);
