@@ -37,6 +37,21 @@ int chapter_of_stage(double stage_name) {
   return 0;
 }
 
+GoodbyePicture goodbye_picture(int chapter) {
+  PictureBook& book = PictureBook::game();
+  const PictureDef* idle =
+      chapter >= 1 && chapter <= 35 ? book.find(monster1(chapter_monster(chapter)).idle) : nullptr;
+  if (idle) return {idle, 0};
+  return {&book.get(quit_pic::kMonsters), chapter};
+}
+
+void draw_goodbye(Draw& d, const GoodbyePicture& g) {
+  if (!g.picture) return;
+  // Centred on x 360, its middle half its height above y 660: it stands on that line.
+  const PictureDef& p = *g.picture;
+  d.sprite(p, g.frame, 360 + p.origin_x - p.width / 2.0, kMonsterFootY - p.height / 2.0 + p.origin_y - p.height / 2.0);
+}
+
 void save_four_main_files(World& w) {
   save0(w);
   save_gold(w);
@@ -79,13 +94,7 @@ void GameYes::on_create() {
   pressed_face = 1;
   random_chapter = static_cast<int>(random(world()).integer(1, 35));
   stage_chapter = chapter_of_stage(game_state(*this).stage_name);
-  const PictureDef& own = book.get(quit_pic::kMonsters);
-  for (int c = 1; c <= 36; ++c) {
-    // The battle's idle picture of the chapter's monster once it is in the book; the final
-    // boss shows a picture that is none of its battle poses.
-    const PictureDef* idle = c <= 35 ? book.find(monster1(chapter_monster(c)).idle) : nullptr;
-    goodbye[static_cast<std::size_t>(c)] = idle ? GoodbyePicture{idle, 0} : GoodbyePicture{&own, c};
-  }
+  for (int c = 1; c <= 36; ++c) goodbye[static_cast<std::size_t>(c)] = goodbye_picture(c);
 }
 
 int GameYes::shown_chapter() const {
@@ -97,13 +106,7 @@ void GameYes::on_draw(Draw& d) {
   PictureBook& book = PictureBook::game();
   d.sprite(book.get(quit_pic::kBubble), 0, kBubbleX, kBubbleY, 2.5, 2);
   int c = shown_chapter();
-  const GoodbyePicture& g = goodbye[static_cast<std::size_t>(c)];
-  if (g.picture) {
-    // Centred on x 360, its middle half its height above y 660: it stands on that line.
-    const PictureDef& p = *g.picture;
-    d.sprite(p, g.frame, 360 + p.origin_x - p.width / 2.0,
-             kMonsterFootY - p.height / 2.0 + p.origin_y - p.height / 2.0);
-  }
+  draw_goodbye(d, goodbye[static_cast<std::size_t>(c)]);
   TextStyle line;
   line.font = FontRole::Small;
   line.size = 26;

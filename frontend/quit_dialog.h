@@ -39,6 +39,13 @@ struct GoodbyePicture {
   int frame = 0;
 };
 
+// The `goodbye` picture of chapter 1 to 36: the battle's idle picture of the monster the
+// chapter brings in once the book holds it, else the dialog's own portrait; the final boss (36)
+// always shows the portrait, which is none of its battle poses.
+GoodbyePicture goodbye_picture(int chapter);
+// Draws `g` centred on x 360 and standing on y 660, as the quit dialog and the store thanks show it.
+void draw_goodbye(Draw& d, const GoodbyePicture& g);
+
 class GameYes final : public Kind<GameYes, GuardedButton> {
  public:
   static constexpr std::string_view kName = "GameYes";

@@ -1,7 +1,6 @@
 #include "frontend/social_dialog.h"
 
 #include "game/sounds.h"
-#include "frontend/monster_looks.h"
 #include "frontend/quit_pictures.h"
 #include "platform/draw.h"
 #include "platform/paint_kit.h"
@@ -9,7 +8,6 @@
 #include "platform/services.h"
 #include "platform/world.h"
 #include "state/game_access.h"
-#include "state/monster_table.h"
 
 namespace vm {
 
@@ -52,6 +50,7 @@ void HomeYes::on_create() {
   set_face(0);
   pressed_face = 1;
   chapter = static_cast<int>(random(world()).integer(1, 35));
+  for (int c = 1; c <= 35; ++c) goodbye[static_cast<std::size_t>(c)] = goodbye_picture(c);
 }
 
 void HomeYes::pressed() { play_sound(world(), snd::kSelect); }
@@ -109,11 +108,7 @@ void HomeYes::on_draw(Draw& d) {
     offer("플레이 스토어 평가 해주시면# Zek 10개를 드립니다.");
   } else {
     d.sprite(book.get(quit_pic::kBubble), 0, 360, 440, 2.5, 2);
-    // The chapter's monster as the quit dialog shows it, standing on y 660: its battle idle
-    // picture once the book has one, else the dialog's own portrait of it.
-    const PictureDef* idle = book.find(monster1(chapter_monster(chapter)).idle);
-    const PictureDef& p = idle ? *idle : book.get(quit_pic::kMonsters);
-    d.sprite(p, idle ? 0 : chapter, 360 + p.origin_x - p.width / 2.0, 660 - p.height + p.origin_y);
+    draw_goodbye(d, goodbye[static_cast<std::size_t>(chapter)]);
     TextStyle black = centred(FontRole::Small, kBlack);
     black.outline = false;
     d.text(360, 440, "평가해 주셔서 감사합니다!##", black);

@@ -5,10 +5,12 @@
 // granted at most once: the flag is set to 1 and tested again when the grant comes.
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "battle/dialog_backdrop.h"
 #include "battle/guarded_button.h"
+#include "frontend/quit_dialog.h"
 #include "game/depth.h"
 
 namespace vm {
@@ -34,6 +36,7 @@ class HomeYes final : public Kind<HomeYes, GuardedButton> {
   static constexpr double kBonusZek = 10;
 
   int chapter = 1;  // the monster of the thanks box, picked when the button is made
+  std::array<GoodbyePicture, 36> goodbye{};  // the quit dialog's pictures, index = chapter 1 to 35
 
   void on_create() override;
   void on_timer(int n) override;

@@ -26,6 +26,7 @@ class Adverts {
 
   // Interstitial and banner.
   void init_interstitial(const std::string& unit);
+  const std::string& interstitial_unit() const { return m_unit; }
   void load_interstitial();
   bool interstitial_ready() const;
   void show_interstitial();

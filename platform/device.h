@@ -15,7 +15,7 @@ class Device {
  public:
   explicit Device(const Settings& settings);
 
-  OsKind os() const { return OsKind::Desktop; }
+  OsKind os() const { return m_os; }
   int display_width() const { return 720; }
   int display_height() const { return 1280; }
   bool online() const;
@@ -27,9 +27,12 @@ class Device {
   // Tests: when false, open_url_setting only records the address.
   void set_browser_enabled(bool on) { m_browser = on; }
   const std::string& last_url() const { return m_last_url; }
+  // Tests: the system the game believes it runs on (this build always runs as a desktop).
+  void set_os(OsKind os) { m_os = os; }
 
  private:
   const Settings& m_settings;
+  OsKind m_os = OsKind::Desktop;
   bool m_end_requested = false;
   bool m_browser = true;
   std::string m_last_url;

@@ -342,6 +342,22 @@ TEST_F(HomeTest, TheLeaderboardsAndAchievementsButtonsReachTheGameServices) {
   EXPECT_EQ(services.game_services().achievement(services.settings().text("ach_chapter2")), 0);
 }
 
+// A run that opens on the home screen skips the boot, which is what signs in.
+class SignedOutHomeTest : public test::FrontFixture {};
+
+TEST_F(SignedOutHomeTest, TheMenuAsksForASignInAndGoesOnAtOnce) {
+  services.settings().set("online", "1");
+  start(kHomeScreen);
+  step();
+  ASSERT_FALSE(services.game_services().signed_in());
+  gs().kb_lv = 7;
+  tap(120, 745);  // the leaderboards
+  EXPECT_TRUE(services.game_services().signed_in());
+  EXPECT_EQ(services.game_services().overlay(), GameServices::Overlay::Leaderboards);
+  EXPECT_EQ(services.game_services().score(services.settings().text("lb_level")), 7)
+      << "the scores are posted in the same tap";
+}
+
 TEST_F(HomeTest, HelpOpensAndTheNextPressClosesIt) {
   home();
   Home* help = menu(Home::kHelp);
@@ -381,6 +397,19 @@ TEST_F(HomeTest, TheHelpPanelLiesOverTheShopButton) {
   ASSERT_NE(shop, nullptr);
   ASSERT_TRUE(panel->r.contains(shop->x, shop->y - 40)) << "the button reaches into the panel";
   EXPECT_LT(shop->order, panel->order);
+}
+
+TEST_F(HomeTest, TheBackKeyOpensTheQuitDialogOverTheHelpPanel) {
+  home();
+  tap(600, 745);
+  ASSERT_EQ(world.count<Help>(), 1);
+  back();
+  step();
+  ASSERT_TRUE(world.exists<Gameend>()) << "the help panel suspends nothing, the back key's entity neither";
+  EXPECT_EQ(world.count<Help>(), 0) << "the dialog freezes the panel with the rest";
+  tap(kQuitNoX, kQuitButtonY);
+  EXPECT_FALSE(world.exists<Gameend>());
+  EXPECT_EQ(world.count<Help>(), 1) << "and No brings it back";
 }
 
 TEST_F(HomeTest, TheAdventureEntryOpensTheProgressPageAndTheHuntEntryTheHuntScreen) {

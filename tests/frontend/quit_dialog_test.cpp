@@ -206,6 +206,30 @@ TEST_F(QuitDialog, DrawsTheChaptersLineAndTheQuestion) {
   EXPECT_TRUE(log.has("Do you want to quit the game?"));
 }
 
+TEST_F(QuitDialog, OnIosItAsksToSaveAndYesClosesItThirtyFramesLater) {
+  services.device().set_os(OsKind::Ios);
+  open("HomeScreen");
+  audio().play(snd::kFieldLoop, true);
+  audio().pause(snd::kFieldLoop);
+  back_key();
+  TextLog log;
+  world.step(&log);
+  EXPECT_TRUE(log.has("Do you want to save the game?"));
+  EXPECT_FALSE(log.has("Do you want to quit the game?"));
+  yes();
+  EXPECT_TRUE(four_written());
+  step(29);
+  EXPECT_TRUE(dialog_open()) << "the dialog stays for 30 frames";
+  step();
+  EXPECT_FALSE(dialog_open());
+  EXPECT_EQ(world.count<GameYes>() + world.count<GameNo>(), 0);
+  EXPECT_EQ(world.count<FieldThing>(), 2) << "everything runs again";
+  EXPECT_FALSE(services.device().end_requested()) << "the game goes on";
+  EXPECT_TRUE(audio().is_paused(snd::kFieldLoop)) << "only No resumes the slowing field's sound";
+  back_key();
+  EXPECT_TRUE(dialog_open()) << "the back key opens it again";
+}
+
 // Sprites drawn in a frame.
 class SpriteLog final : public NullDraw {
  public:

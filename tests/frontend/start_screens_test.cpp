@@ -34,6 +34,23 @@ TEST_F(StartScreensTest, TheLegalNoticeWaits120FramesAndLoadsAnAdvertOnlyOnline)
   }
 }
 
+TEST_F(StartScreensTest, OnlyTheLegalNoticeAsFirstScreenSetsUpTheInterstitialUnit) {
+  services.settings().set("interstitial_unit", "unit-for-test");
+  start();
+  EXPECT_EQ(services.adverts().interstitial_unit(), "unit-for-test");
+  step(130);
+  ASSERT_EQ(screen(), kTitleScreen);
+  EXPECT_EQ(services.adverts().interstitial_unit(), "unit-for-test")
+      << "the title's own game-start handler runs only when the title opens the run";
+}
+
+TEST_F(StartScreensTest, ARunThatOpensOnTheTitleSetsUpTheInterstitialWithoutAUnit) {
+  services.settings().set("interstitial_unit", "unit-for-test");
+  services.adverts().init_interstitial("left over");
+  start(kTitleScreen);
+  EXPECT_EQ(services.adverts().interstitial_unit(), "");
+}
+
 TEST_F(StartScreensTest, TheKeyNSkipsTheWaitWithoutAnAdvertLoad) {
   online(true);
   start();
