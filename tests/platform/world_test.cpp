@@ -370,6 +370,37 @@ TEST_F(WorldTest, TimerArmedForNOnFrameTFiresOnFrameTPlusN) {
   }
 }
 
+// Arms a timer of another entity from its own timer handler.
+class Starter final : public Kind<Starter> {
+ public:
+  static constexpr std::string_view kName = "Starter";
+  Handle target;
+  int frames = 0;
+  void on_timer(int) override {
+    if (Entity* e = world().get(target)) e->set_timer(4, frames);
+  }
+};
+
+TEST_F(WorldTest, TimerArmedByAnotherEntitysTimerFiresNFramesLaterWhicheverIsOlder) {
+  struct Case {
+    bool target_older;
+    int frames;
+  } cases[] = {{true, 3}, {false, 3}, {false, 1}};
+  for (const Case& c : cases) {
+    World w;
+    Clock* older = c.target_older ? w.create<Clock>(0, 0) : nullptr;
+    Starter* s = w.create<Starter>(0, 0);
+    Clock* k = older ? older : w.create<Clock>(0, 0);
+    s->target = k->handle();
+    s->frames = c.frames;
+    s->set_timer(0, 2);  // fires on frame 2 and arms the clock there
+    for (int f = 0; f < 10; ++f) w.step();
+    ASSERT_EQ(k->fired.size(), 1u) << "older " << c.target_older << " +" << c.frames;
+    EXPECT_EQ(k->fired[0].second, 2u + static_cast<std::uint64_t>(c.frames))
+        << "older " << c.target_older << " +" << c.frames;
+  }
+}
+
 TEST_F(WorldTest, RearmingRestartsAndAllTwelveTimersRun) {
   Clock* k = world.create<Clock>(0, 0);
   for (int i = 0; i < Entity::kTimers; ++i) k->set_timer(i, i + 1);
