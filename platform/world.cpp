@@ -613,7 +613,7 @@ void World::run_contacts() {
           c.handler(*self, *other);
         }
         self_rect = self->outline();
-        if (!self->m_alive || self->m_suspended || !other->m_alive) break;
+        if (!self->m_alive || self->m_suspended || !other->m_alive || other->m_suspended) break;
       }
       if (!self->m_alive || self->m_suspended) break;
     }

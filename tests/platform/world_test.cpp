@@ -594,6 +594,32 @@ TEST_F(WorldTest, SecondSideDoesNotRunWhenTheFirstRemovedIt) {
   EXPECT_FALSE(world.exists(hunter));
 }
 
+// Two handlers that both match a Dog: the first suspends what it touches.
+class Warden final : public Kind<Warden> {
+ public:
+  static constexpr std::string_view kName = "Warden";
+  static void contacts(ContactTable<Warden>& t) {
+    t.on<Animal>(&Warden::freeze);
+    t.on<Dog>(&Warden::pat);
+  }
+  void on_create() override {
+    picture = &square();
+    anim_speed = 0;
+  }
+  void freeze(Animal& a) {
+    note("freeze " + std::string(a.kind_name()));
+    world().suspend(a);
+  }
+  void pat(Dog&) { note("pat a suspended dog"); }
+};
+
+TEST_F(WorldTest, AnEntitySuspendedByAContactHandlerTakesNoFurtherContactThatFrame) {
+  world.create<Warden>(100, 100);
+  world.create<Dog>(105, 100);
+  world.step();
+  EXPECT_EQ(journal(), (std::vector<std::string>{"freeze Dog"}));
+}
+
 TEST_F(WorldTest, ContactsFindEntitiesFarOutsideTheScreen) {
   Counter* c = world.create<Counter>(-5000, 9000);
   world.create<Thing>(-5005, 9005);
