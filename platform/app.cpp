@@ -49,13 +49,16 @@ void poll_window_events(std::vector<InputEvent>& out, const SdlCanvas& canvas, b
         break;
       }
       case SDL_KEYDOWN:
+      case SDL_KEYUP: {
         if (ev.key.repeat) break;
+        const bool down = ev.type == SDL_KEYDOWN;
         if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_BACKSPACE ||
             ev.key.keysym.sym == SDLK_AC_BACK)
-          out.push_back({InputEvent::Type::Back});
-        else if (ev.key.keysym.sym >= SDLK_a && ev.key.keysym.sym <= SDLK_z)
+          out.push_back({down ? InputEvent::Type::BackPress : InputEvent::Type::Back});
+        else if (down && ev.key.keysym.sym >= SDLK_a && ev.key.keysym.sym <= SDLK_z)
           out.push_back({InputEvent::Type::Key, 0, 0, 0, static_cast<char>(ev.key.keysym.sym)});
         break;
+      }
       default: break;
     }
   }
@@ -211,7 +214,10 @@ int run_app(const AppOptions& options, const GameHooks& hooks) {
         switch (c->type) {
           case ReplayCommand::Type::Press: pending.push_back({InputEvent::Type::Press, c->x, c->y}); break;
           case ReplayCommand::Type::Release: pending.push_back({InputEvent::Type::Release, c->x, c->y}); break;
-          case ReplayCommand::Type::Back: pending.push_back({InputEvent::Type::Back}); break;
+          case ReplayCommand::Type::Back:  // a whole press of the key: down, then up
+            pending.push_back({InputEvent::Type::BackPress});
+            pending.push_back({InputEvent::Type::Back});
+            break;
           case ReplayCommand::Type::Key: pending.push_back({InputEvent::Type::Key, 0, 0, 0, c->key}); break;
           default: break;
         }

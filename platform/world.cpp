@@ -465,6 +465,12 @@ void World::run_input() {
         }
         break;
       }
+      case InputEvent::Type::BackPress:
+        for (Entity* e : all) {
+          HandlerScope scope(*this);
+          call(*e, [&] { e->on_back_press(); });
+        }
+        break;
       case InputEvent::Type::Back:
         for (Entity* e : all) {
           HandlerScope scope(*this);

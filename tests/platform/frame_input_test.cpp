@@ -122,5 +122,39 @@ TEST(FrameInput, WindowTouchesBecomeFrameInputInCanvasCoordinates) {
   SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
+// The back key acts on its release; its press is an event of its own. A held key's repeats
+// are no new presses.
+TEST(FrameInput, TheWindowsBackKeyGivesItsPressAndItsReleaseApart) {
+  auto canvas = SdlCanvas::headless();
+  ASSERT_NE(canvas, nullptr);
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  struct Key {
+    Uint32 type;
+    SDL_Keycode sym;
+    Uint8 repeat;
+  } keys[] = {{SDL_KEYDOWN, SDLK_ESCAPE, 0}, {SDL_KEYDOWN, SDLK_ESCAPE, 1},
+              {SDL_KEYUP, SDLK_ESCAPE, 0},   {SDL_KEYDOWN, SDLK_AC_BACK, 0},
+              {SDL_KEYUP, SDLK_AC_BACK, 0},  {SDL_KEYDOWN, SDLK_n, 0},
+              {SDL_KEYUP, SDLK_n, 0}};
+  for (const Key& k : keys) {
+    SDL_Event ev{};
+    ev.type = k.type;
+    ev.key.keysym.sym = k.sym;
+    ev.key.repeat = k.repeat;
+    ASSERT_EQ(SDL_PushEvent(&ev), 1) << SDL_GetError();
+  }
+  std::vector<InputEvent> out;
+  bool quit = false;
+  poll_window_events(out, *canvas, quit);
+  SDL_QuitSubSystem(SDL_INIT_EVENTS);
+  std::vector<InputEvent::Type> types;
+  for (const InputEvent& e : out) types.push_back(e.type);
+  using T = InputEvent::Type;
+  EXPECT_EQ(types, (std::vector<T>{T::BackPress, T::Back, T::BackPress, T::Back, T::Key}));
+  ASSERT_EQ(out.size(), 5u);
+  EXPECT_EQ(out[4].key, 'n');
+}
+
 }  // namespace
 }  // namespace vm

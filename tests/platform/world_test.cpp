@@ -87,6 +87,7 @@ class Recorder final : public Kind<Recorder> {
   void on_animation_end() override { note(tag + ".anim_end"); }
   void on_outside() override { note(tag + ".outside"); }
   void on_destroy() override { note(tag + ".destroy"); }
+  void on_back_press() override { note(tag + ".back_press"); }
   void on_back_key() override { note(tag + ".back"); }
   void on_key(char letter) override { note(tag + ".key." + std::string(1, letter)); }
 };
@@ -498,9 +499,32 @@ TEST_F(WorldTest, SuspendedEntityIsNotDrawnAndTakesNoInput) {
   Recorder* r = world.create<Recorder>(100, 100);
   world.suspend(*r);
   world.push_input({InputEvent::Type::Press, 100, 100});
+  world.push_input({InputEvent::Type::BackPress});
   world.push_input({InputEvent::Type::Back});
   world.step();
   EXPECT_TRUE(journal().empty());
+}
+
+TEST_F(WorldTest, TheBackKeysPressAndReleaseReachEveryUnsuspendedEntityApart) {
+  world.create<Recorder>(100, 100);
+  Recorder* b = world.create<Recorder>(600, 600);
+  b->tag = "b";
+  Recorder* c = world.create<Recorder>(300, 300);
+  c->tag = "c";
+  world.suspend(*c);
+  auto backs = [] {
+    std::vector<std::string> out;
+    for (const std::string& line : journal())
+      if (line.find(".back") != std::string::npos) out.push_back(line);
+    journal().clear();
+    return out;
+  };
+  world.push_input({InputEvent::Type::BackPress});
+  world.step();
+  EXPECT_EQ(backs(), (std::vector<std::string>{"r.back_press", "b.back_press"}));
+  world.push_input({InputEvent::Type::Back});
+  world.step();
+  EXPECT_EQ(backs(), (std::vector<std::string>{"r.back", "b.back"}));
 }
 
 TEST_F(WorldTest, ALetterKeyReachesEveryEntityButTheSuspended) {
