@@ -64,22 +64,28 @@ void poll_window_events(std::vector<InputEvent>& out, const SdlCanvas& canvas, b
   }
 }
 
-// Full-screen platform panels (adverts, the game-services overlay) take every touch that
-// begins while they show, its release included: a panel that closes (or is closed by that
-// very press) while the finger is down must not hand the game a release whose press it never
-// saw, since some controls act on any release over them. A touch that began on the game
-// stays the game's to its release, so no button is left armed under a panel.
+// Full-screen platform panels (adverts, the game-services overlay) take every touch and
+// back key that begins while they show, its release included: a panel that closes (or is
+// closed by that very press) while the finger or the key is down must not hand the game a
+// release whose press it never saw, since some controls act on any release over them and the
+// back key acts on its release. What began on the game stays the game's to its release, so
+// no button is left armed under a panel. The overlay closes on a press or the back key.
 void deliver_frame_input(World& world, Services& services, std::vector<InputEvent>& events) {
   for (const InputEvent& e : events) {
-    if (e.type == InputEvent::Type::Press) {
+    const bool down = e.type == InputEvent::Type::Press || e.type == InputEvent::Type::BackPress;
+    const bool up = e.type == InputEvent::Type::Release || e.type == InputEvent::Type::Back;
+    const bool touch = e.type == InputEvent::Type::Press || e.type == InputEvent::Type::Release;
+    if (down) {
       const bool overlay = services.game_services().overlay() != GameServices::Overlay::None;
       const bool taken = overlay || services.adverts().panel_open();
-      services.set_touch_taken_by_panel(taken);
+      if (touch) services.set_touch_taken_by_panel(taken);
+      else services.set_back_key_taken_by_panel(taken);
       if (overlay) services.game_services().take_press();
       if (taken) continue;
-    } else if (e.type == InputEvent::Type::Release) {
-      const bool taken = services.touch_taken_by_panel();
-      services.set_touch_taken_by_panel(false);
+    } else if (up) {
+      const bool taken = touch ? services.touch_taken_by_panel() : services.back_key_taken_by_panel();
+      if (touch) services.set_touch_taken_by_panel(false);
+      else services.set_back_key_taken_by_panel(false);
       if (taken) continue;
     }
     world.push_input(e);

@@ -37,6 +37,9 @@ class Services {
   // then belongs to the panel too (see deliver_frame_input).
   bool touch_taken_by_panel() const { return m_touch_taken_by_panel; }
   void set_touch_taken_by_panel(bool taken) { m_touch_taken_by_panel = taken; }
+  // The same for the back key that is down.
+  bool back_key_taken_by_panel() const { return m_back_key_taken_by_panel; }
+  void set_back_key_taken_by_panel(bool taken) { m_back_key_taken_by_panel = taken; }
 
  private:
   std::filesystem::path m_save_dir;
@@ -47,6 +50,7 @@ class Services {
   std::unique_ptr<GameServices> m_games;
   std::unique_ptr<Device> m_device;
   bool m_touch_taken_by_panel = false;
+  bool m_back_key_taken_by_panel = false;
 };
 
 }  // namespace vm

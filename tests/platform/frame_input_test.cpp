@@ -40,6 +40,8 @@ class Pad final : public Kind<Pad> {
   void on_press(double, double) override { got.push_back("press"); }
   void on_release(double, double) override { got.push_back("release"); }
   void on_release_anywhere(double, double) override { got.push_back("release anywhere"); }
+  void on_back_press() override { got.push_back("back press"); }
+  void on_back_key() override { got.push_back("back"); }
 };
 
 class FrameInputTest : public ::testing::Test {
@@ -95,6 +97,28 @@ TEST_F(FrameInputTest, ATouchBegunOnTheGameEndsOnTheGameUnderAPanel) {
   frame({release});
   // The release reaches the game, so no button is left armed behind the panel.
   EXPECT_EQ(pad->got, (std::vector<std::string>{"press", "release", "release anywhere"}));
+}
+
+TEST_F(FrameInputTest, TheBackKeyFollowsItsPressLikeATouch) {
+  const InputEvent back_down{InputEvent::Type::BackPress};
+  const InputEvent back_up{InputEvent::Type::Back};
+
+  services.game_services().show_leaderboards();
+  frame({back_down, back_up});
+  EXPECT_EQ(services.game_services().overlay(), GameServices::Overlay::None)
+      << "the back key did not close the overlay";
+  EXPECT_TRUE(pad->got.empty()) << "the key that closed the overlay reached the game: " << pad->got.front();
+
+  open_advert_panel();
+  frame({back_down});
+  close_advert_panel();
+  frame({back_up});
+  EXPECT_TRUE(pad->got.empty()) << pad->got.front();
+
+  frame({back_down});
+  open_advert_panel();
+  frame({back_up});
+  EXPECT_EQ(pad->got, (std::vector<std::string>{"back press", "back"}));
 }
 
 TEST(FrameInput, WindowTouchesBecomeFrameInputInCanvasCoordinates) {
