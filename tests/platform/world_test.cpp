@@ -762,6 +762,38 @@ TEST_F(WorldTest, ScreenRequestTakesEffectAfterTheRequestingHandlerAndLaterOneWi
   EXPECT_EQ(s->tag, "c");
 }
 
+// Its update creates a Booter, whose creation handler asks for screen B.
+class Nester final : public Kind<Nester> {
+ public:
+  static constexpr std::string_view kName = "Nester";
+  bool done = false;
+  void on_update() override {
+    if (done) return;
+    done = true;
+    world().create<Booter>(0, 0);
+    note("creator goes on on " + world().screen() + " with " +
+         std::to_string(world().count<Sticky>()) + " sticky");
+  }
+};
+
+TEST_F(WorldTest, ARequestFromANestedHandlerWaitsForTheOutermostOne) {
+  world.add_screen({"A", [](Placements& p) {
+                      p.add<Nester>(0, 0);
+                      p.add<Sticky>(0, 0, [](Sticky& s) { s.tag = "a"; });
+                    }});
+  world.add_screen({"B", [](Placements& p) { p.add<Sticky>(0, 0, [](Sticky& s) { s.tag = "b"; }); }});
+  world.open_screen("A");
+  journal().clear();
+  world.step();
+  ASSERT_GE(journal().size(), 3u);
+  EXPECT_EQ(journal()[0], "boot");
+  EXPECT_EQ(journal()[1], "boot ends on A");
+  EXPECT_EQ(journal()[2], "creator goes on on A with 1 sticky");
+  EXPECT_EQ(world.screen(), "B");
+  ASSERT_NE(world.first<Sticky>(), nullptr);
+  EXPECT_EQ(world.first<Sticky>()->tag, "b");
+}
+
 TEST_F(WorldTest, RequestFromACreationHandlerStopsThePlacementAndSwitches) {
   world.add_screen({"A", [](Placements& p) {
                       p.add<Booter>(0, 0);
