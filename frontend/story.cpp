@@ -35,8 +35,9 @@ void Story::on_release(double, double) {
 
 void Story::on_release_anywhere(double, double) { armed = false; }
 
+void Story::on_back_press() { play_sound(world(), snd::kRefusal); }
+
 void Story::on_back_key() {
-  play_sound(world(), snd::kRefusal);
   if (world().has_services()) world().services().audio().stop(snd::kTitleMusic);
   close();
 }

@@ -25,6 +25,7 @@ class Story final : public Kind<Story> {
   void on_press(double x, double y) override;
   void on_release(double x, double y) override;
   void on_release_anywhere(double x, double y) override;
+  void on_back_press() override;
   void on_back_key() override;
   void on_destroy() override;
 

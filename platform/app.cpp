@@ -32,8 +32,9 @@ std::filesystem::path default_save_dir() {
   return p;
 }
 
-// Mouse buttons become touches; Escape, Backspace and the Android back key are the back key.
-void poll_window_events(World& world, const SdlCanvas& canvas, bool& quit) {
+}  // namespace
+
+void poll_window_events(std::vector<InputEvent>& out, const SdlCanvas& canvas, bool& quit) {
   SDL_Event ev;
   while (SDL_PollEvent(&ev)) {
     switch (ev.type) {
@@ -42,34 +43,50 @@ void poll_window_events(World& world, const SdlCanvas& canvas, bool& quit) {
       case SDL_MOUSEBUTTONUP: {
         if (ev.button.button != SDL_BUTTON_LEFT) break;
         Point p = canvas.window_to_canvas(ev.button.x, ev.button.y);
-        world.push_input({ev.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::Press
+        out.push_back({ev.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::Press
                                                           : InputEvent::Type::Release,
                           p.x, p.y});
         break;
       }
       case SDL_KEYDOWN:
+      case SDL_KEYUP: {
         if (ev.key.repeat) break;
+        const bool down = ev.type == SDL_KEYDOWN;
         if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_BACKSPACE ||
             ev.key.keysym.sym == SDLK_AC_BACK)
-          world.push_input({InputEvent::Type::Back});
-        else if (ev.key.keysym.sym >= SDLK_a && ev.key.keysym.sym <= SDLK_z)
-          world.push_input({InputEvent::Type::Key, 0, 0, 0, static_cast<char>(ev.key.keysym.sym)});
+          out.push_back({down ? InputEvent::Type::BackPress : InputEvent::Type::Back});
+        else if (down && ev.key.keysym.sym >= SDLK_a && ev.key.keysym.sym <= SDLK_z)
+          out.push_back({InputEvent::Type::Key, 0, 0, 0, static_cast<char>(ev.key.keysym.sym)});
         break;
+      }
       default: break;
     }
   }
 }
 
-}  // namespace
-
-// Full-screen platform panels (adverts, the game-services overlay) take every touch.
+// Full-screen platform panels (adverts, the game-services overlay) take every touch and
+// back key that begins while they show, its release included: a panel that closes (or is
+// closed by that very press) while the finger or the key is down must not hand the game a
+// release whose press it never saw, since some controls act on any release over them and the
+// back key acts on its release. What began on the game stays the game's to its release, so
+// no button is left armed under a panel. The overlay closes on a press or the back key.
 void deliver_frame_input(World& world, Services& services, std::vector<InputEvent>& events) {
   for (const InputEvent& e : events) {
-    bool touch = e.type == InputEvent::Type::Press || e.type == InputEvent::Type::Release;
-    if (touch && services.adverts().panel_open()) continue;
-    if (touch && services.game_services().overlay() != GameServices::Overlay::None) {
-      if (e.type == InputEvent::Type::Press) services.game_services().take_press();
-      continue;
+    const bool down = e.type == InputEvent::Type::Press || e.type == InputEvent::Type::BackPress;
+    const bool up = e.type == InputEvent::Type::Release || e.type == InputEvent::Type::Back;
+    const bool touch = e.type == InputEvent::Type::Press || e.type == InputEvent::Type::Release;
+    if (down) {
+      const bool overlay = services.game_services().overlay() != GameServices::Overlay::None;
+      const bool taken = overlay || services.adverts().panel_open();
+      if (touch) services.set_touch_taken_by_panel(taken);
+      else services.set_back_key_taken_by_panel(taken);
+      if (overlay) services.game_services().take_press();
+      if (taken) continue;
+    } else if (up) {
+      const bool taken = touch ? services.touch_taken_by_panel() : services.back_key_taken_by_panel();
+      if (touch) services.set_touch_taken_by_panel(false);
+      else services.set_back_key_taken_by_panel(false);
+      if (taken) continue;
     }
     world.push_input(e);
   }
@@ -198,12 +215,15 @@ int run_app(const AppOptions& options, const GameHooks& hooks) {
     const auto frame_time = std::chrono::microseconds(33333);
     while (!quit && (end_frame < 0 || static_cast<long long>(world.frame()) < end_frame)) {
       long long f = static_cast<long long>(world.frame()) + 1;
-      if (!options.headless) poll_window_events(world, *canvas, quit);
+      if (!options.headless) poll_window_events(pending, *canvas, quit);
       for (const ReplayCommand* c : replay.at(f)) {
         switch (c->type) {
           case ReplayCommand::Type::Press: pending.push_back({InputEvent::Type::Press, c->x, c->y}); break;
           case ReplayCommand::Type::Release: pending.push_back({InputEvent::Type::Release, c->x, c->y}); break;
-          case ReplayCommand::Type::Back: pending.push_back({InputEvent::Type::Back}); break;
+          case ReplayCommand::Type::Back:  // a whole press of the key: down, then up
+            pending.push_back({InputEvent::Type::BackPress});
+            pending.push_back({InputEvent::Type::Back});
+            break;
           case ReplayCommand::Type::Key: pending.push_back({InputEvent::Type::Key, 0, 0, 0, c->key}); break;
           default: break;
         }

@@ -15,6 +15,7 @@
 
 namespace vm {
 
+class SdlCanvas;
 class Services;
 class World;
 struct InputEvent;
@@ -42,6 +43,12 @@ bool parse_options(int argc, const char* const* argv, AppOptions& out, std::stri
 // Runs the game; returns the process exit status (0, or 2 for a bad replay or output path,
 // 1 when the platform cannot start).
 int run_app(const AppOptions& options, const GameHooks& hooks);
+
+// The window's events of this frame as the game's input, appended to `out` in canvas
+// coordinates (mouse buttons become touches; Escape, Backspace and the Android back key are
+// the back key); `quit` is set when the window is closed. They reach the world only through
+// deliver_frame_input, like scripted input.
+void poll_window_events(std::vector<InputEvent>& out, const SdlCanvas& canvas, bool& quit);
 
 // One frame's input as the application delivers it, before the frame runs: touches are held
 // back while a full-screen platform panel covers the game, the rest go to the world, then the

@@ -114,7 +114,8 @@ class Entity {
   virtual void on_release(double /*x*/, double /*y*/) {}
   virtual void on_press_anywhere(double /*x*/, double /*y*/) {}
   virtual void on_release_anywhere(double /*x*/, double /*y*/) {}
-  virtual void on_back_key() {}
+  virtual void on_back_press() {}  // the device back key goes down
+  virtual void on_back_key() {}    // the device back key is released: where it acts
   virtual void on_key(char /*letter*/) {}  // a letter key of a keyboard, lower case
   virtual void on_outside() {}        // each frame it is wholly outside the screen area
   virtual void on_animation_end() {}

@@ -31,7 +31,8 @@ class GameServices {
   void show_achievements() { m_overlay = Overlay::Achievements; }
   void show_leaderboards() { m_overlay = Overlay::Leaderboards; }
   Overlay overlay() const { return m_overlay; }
-  // A press while the overlay shows closes it; returns true when it took the press.
+  // A press (or the back key) while the overlay shows closes it; returns true when it took
+  // the press.
   bool take_press();
   void draw(Draw& draw) const;
 

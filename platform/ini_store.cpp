@@ -131,6 +131,12 @@ void IniFile::write(std::string_view section, std::string_view key, double value
     log::warn("write to an ini file that is not open: " + std::string(key));
     return;
   }
+  if (!std::isfinite(value)) {
+    // Written out it would read back as the key's default: keep the last good value.
+    log::error("refused to save " + std::string(key) + " = " + format_number(value) + " in " +
+               m_path.string() + "; the file keeps its last value");
+    return;
+  }
   const std::string s(section), k(key), v = format_number(value);
   m_impl->ini.SetValue(s.c_str(), k.c_str(), v.c_str());
   m_dirty = true;

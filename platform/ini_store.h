@@ -29,6 +29,8 @@ class IniFile {
   // The number under [section] key, or `fallback` when missing, not a number, NaN or
   // infinite.
   double read(std::string_view section, std::string_view key, double fallback) const;
+  // A value that is not a finite number is refused (and logged): the key keeps what the
+  // file held.
   void write(std::string_view section, std::string_view key, double value);
   // Writes the file when anything was written since open; returns false (and logs) when
   // the write failed, in which case the file on disk is unchanged.

@@ -18,9 +18,11 @@ class Random {
   long long integer(long long lo, long long hi);
   // A real number in [lo, hi).
   double real(double lo, double hi);
-  // One element of a non-empty list.
+  // One element of the list; an empty list (a caller's mistake) gives T{} and draws nothing,
+  // rather than reading past the list.
   template <class T>
   T choose(std::span<const T> items) {
+    if (items.empty()) return T{};
     return items[static_cast<std::size_t>(integer(0, static_cast<long long>(items.size()) - 1))];
   }
   template <class T>

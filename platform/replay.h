@@ -3,8 +3,9 @@
 //   <frame> press <x> <y>      <frame> release <x> <y>     <frame> tap <x> <y>
 //   <frame> back               <frame> shot <file.png>     <frame> state <file>
 //   <frame> key <letter>       <frame> quit
-// A tap presses on its frame and releases on the next. Input commands take effect in the
-// input phase of their frame; shot, state and quit after that frame's drawing.
+// A tap presses on its frame and releases on the next; a back presses and releases the back
+// key within its frame. Input commands take effect in the input phase of their frame; shot,
+// state and quit after that frame's drawing.
 #pragma once
 
 #include <filesystem>

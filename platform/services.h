@@ -33,6 +33,14 @@ class Services {
   // The null backend when the services run without sound, else nullptr.
   NullAudio* null_audio() { return dynamic_cast<NullAudio*>(m_audio.get()); }
 
+  // Whether the touch that is down began under a full-screen platform panel; its release
+  // then belongs to the panel too (see deliver_frame_input).
+  bool touch_taken_by_panel() const { return m_touch_taken_by_panel; }
+  void set_touch_taken_by_panel(bool taken) { m_touch_taken_by_panel = taken; }
+  // The same for the back key that is down.
+  bool back_key_taken_by_panel() const { return m_back_key_taken_by_panel; }
+  void set_back_key_taken_by_panel(bool taken) { m_back_key_taken_by_panel = taken; }
+
  private:
   std::filesystem::path m_save_dir;
   Settings m_settings;
@@ -41,6 +49,8 @@ class Services {
   std::unique_ptr<Adverts> m_adverts;
   std::unique_ptr<GameServices> m_games;
   std::unique_ptr<Device> m_device;
+  bool m_touch_taken_by_panel = false;
+  bool m_back_key_taken_by_panel = false;
 };
 
 }  // namespace vm

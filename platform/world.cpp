@@ -416,12 +416,18 @@ void World::step(Draw* draw) {
 }
 
 void World::run_timers() {
-  for (Entity* e : snapshot()) {
-    if (!e->m_alive || e->m_suspended) continue;
+  // Every count drops before any timer fires: a timer that one entity's timer handler arms
+  // on another entity then starts from the same point whichever of the two is older, and
+  // fires n frames later like any other.
+  std::vector<Entity*> all = snapshot();
+  for (Entity* e : all) {
+    if (e->m_suspended) continue;
     for (int i = 0; i < Entity::kTimers; ++i) {
       int& t = e->m_timers[static_cast<std::size_t>(i)];
       if (t > 0 && --t == 0) e->m_due |= 1u << i;
     }
+  }
+  for (Entity* e : all) {
     for (int i = 0; i < Entity::kTimers && e->m_due; ++i) {
       if (!(e->m_due & (1u << i))) continue;
       if (!e->m_alive || e->m_suspended) break;  // a suspended entity keeps its due timers
@@ -459,6 +465,12 @@ void World::run_input() {
         }
         break;
       }
+      case InputEvent::Type::BackPress:
+        for (Entity* e : all) {
+          HandlerScope scope(*this);
+          call(*e, [&] { e->on_back_press(); });
+        }
+        break;
       case InputEvent::Type::Back:
         for (Entity* e : all) {
           HandlerScope scope(*this);
@@ -607,7 +619,7 @@ void World::run_contacts() {
           c.handler(*self, *other);
         }
         self_rect = self->outline();
-        if (!self->m_alive || self->m_suspended || !other->m_alive) break;
+        if (!self->m_alive || self->m_suspended || !other->m_alive || other->m_suspended) break;
       }
       if (!self->m_alive || self->m_suspended) break;
     }

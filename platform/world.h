@@ -42,7 +42,8 @@ struct ScreenDef {
 };
 
 struct InputEvent {
-  enum class Type { Press, Release, Back, RewardAnswer, Key } type;
+  // Back is the device back key's release, BackPress its press.
+  enum class Type { Press, Release, Back, RewardAnswer, Key, BackPress } type;
   double x = 0, y = 0;
   int answer = 0;
   char key = 0;  // Key: the letter pressed, lower case

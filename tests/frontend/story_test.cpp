@@ -108,6 +108,20 @@ TEST_F(StoryTest, TheBackKeyClosesTheViewerOnAnyPageAndStopsTheTitleMusic) {
   EXPECT_TRUE(world.exists<Gameend>()) << "with the viewer closed the back key reaches the quit dialog";
 }
 
+TEST_F(StoryTest, TheBackKeysPressRefusesAndOnlyItsReleaseClosesTheViewer) {
+  open_viewer();
+  audio().clear_events();
+  world.push_input({InputEvent::Type::BackPress});
+  step(5);
+  EXPECT_EQ(audio().plays(snd::kRefusal), 1);
+  EXPECT_TRUE(world.exists<Story>()) << "the viewer closed while the key was still down";
+  world.push_input({InputEvent::Type::Back});
+  step();
+  EXPECT_FALSE(world.exists<Story>());
+  EXPECT_EQ(audio().plays(snd::kRefusal), 1) << "the release played the refusal sound again";
+  EXPECT_FALSE(world.exists<Gameend>());
+}
+
 TEST_F(StoryTest, TheEndingsVoiceLinesAndMusic) {
   for (int n = 1; n <= 351; ++n) gs().stg[static_cast<std::size_t>(n)] = 15;
   Story* s = open_viewer();

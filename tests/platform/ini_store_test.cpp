@@ -216,6 +216,34 @@ TEST_F(IniStoreTest, ReopeningKeepsKeysThatAreNotRewritten) {
   EXPECT_EQ(ini.read("s", "b", 0), 20);
 }
 
+// "nan" or "inf" on disk would read back as the key's default (a new game's gold, say), so
+// a value that is not a finite number never replaces the last good one.
+TEST_F(IniStoreTest, ANonFiniteValueKeepsTheLastGoodOneAndIsLogged) {
+  const fs::path file = m_dir / "finite.ini";
+  {
+    IniFile ini;
+    ini.open(file);
+    ini.write("s", "gold", 4321);
+    ASSERT_TRUE(ini.close());
+  }
+  for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                     -std::numeric_limits<double>::infinity()}) {
+    m_errors.clear();
+    IniFile ini;
+    ini.open(file);
+    ini.write("s", "gold", bad);
+    ini.write("s", "fresh", bad);
+    ini.write("s", "zek", 5);
+    ASSERT_TRUE(ini.close());
+    EXPECT_EQ(m_errors.size(), 2u) << bad;
+    IniFile back;
+    back.open(file);
+    EXPECT_EQ(back.read("s", "gold", 1500), 4321) << bad;
+    EXPECT_EQ(back.read("s", "fresh", -1), -1) << bad;
+    EXPECT_EQ(back.read("s", "zek", 0), 5) << bad;
+  }
+}
+
 TEST_F(IniStoreTest, AFailureAtAnyStepLeavesTheOldFileWhole) {
   const WriteStep steps[] = {WriteStep::OpenTemp, WriteStep::WriteTemp, WriteStep::SyncTemp,
                              WriteStep::Rename, WriteStep::SyncFolder};

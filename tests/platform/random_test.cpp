@@ -4,6 +4,8 @@
 
 #include <climits>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace vm {
 namespace {
@@ -75,6 +77,13 @@ TEST(Random, ChooseReachesEveryItem) {
   std::set<int> seen;
   for (int i = 0; i < 200; ++i) seen.insert(random.choose({4, 8, 15}));
   EXPECT_EQ(seen, (std::set<int>{4, 8, 15}));
+}
+
+TEST(Random, ChoosingFromAnEmptyListGivesTheEmptyValueAndDrawsNothing) {
+  Random random(5), twin(5);
+  std::vector<std::string> none;
+  EXPECT_EQ(random.choose(std::span<const std::string>(none)), "");
+  EXPECT_EQ(random.integer(0, 1 << 30), twin.integer(0, 1 << 30)) << "the empty choice used a draw";
 }
 
 }  // namespace

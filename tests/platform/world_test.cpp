@@ -87,6 +87,7 @@ class Recorder final : public Kind<Recorder> {
   void on_animation_end() override { note(tag + ".anim_end"); }
   void on_outside() override { note(tag + ".outside"); }
   void on_destroy() override { note(tag + ".destroy"); }
+  void on_back_press() override { note(tag + ".back_press"); }
   void on_back_key() override { note(tag + ".back"); }
   void on_key(char letter) override { note(tag + ".key." + std::string(1, letter)); }
 };
@@ -370,6 +371,37 @@ TEST_F(WorldTest, TimerArmedForNOnFrameTFiresOnFrameTPlusN) {
   }
 }
 
+// Arms a timer of another entity from its own timer handler.
+class Starter final : public Kind<Starter> {
+ public:
+  static constexpr std::string_view kName = "Starter";
+  Handle target;
+  int frames = 0;
+  void on_timer(int) override {
+    if (Entity* e = world().get(target)) e->set_timer(4, frames);
+  }
+};
+
+TEST_F(WorldTest, TimerArmedByAnotherEntitysTimerFiresNFramesLaterWhicheverIsOlder) {
+  struct Case {
+    bool target_older;
+    int frames;
+  } cases[] = {{true, 3}, {false, 3}, {false, 1}};
+  for (const Case& c : cases) {
+    World w;
+    Clock* older = c.target_older ? w.create<Clock>(0, 0) : nullptr;
+    Starter* s = w.create<Starter>(0, 0);
+    Clock* k = older ? older : w.create<Clock>(0, 0);
+    s->target = k->handle();
+    s->frames = c.frames;
+    s->set_timer(0, 2);  // fires on frame 2 and arms the clock there
+    for (int f = 0; f < 10; ++f) w.step();
+    ASSERT_EQ(k->fired.size(), 1u) << "older " << c.target_older << " +" << c.frames;
+    EXPECT_EQ(k->fired[0].second, 2u + static_cast<std::uint64_t>(c.frames))
+        << "older " << c.target_older << " +" << c.frames;
+  }
+}
+
 TEST_F(WorldTest, RearmingRestartsAndAllTwelveTimersRun) {
   Clock* k = world.create<Clock>(0, 0);
   for (int i = 0; i < Entity::kTimers; ++i) k->set_timer(i, i + 1);
@@ -467,9 +499,32 @@ TEST_F(WorldTest, SuspendedEntityIsNotDrawnAndTakesNoInput) {
   Recorder* r = world.create<Recorder>(100, 100);
   world.suspend(*r);
   world.push_input({InputEvent::Type::Press, 100, 100});
+  world.push_input({InputEvent::Type::BackPress});
   world.push_input({InputEvent::Type::Back});
   world.step();
   EXPECT_TRUE(journal().empty());
+}
+
+TEST_F(WorldTest, TheBackKeysPressAndReleaseReachEveryUnsuspendedEntityApart) {
+  world.create<Recorder>(100, 100);
+  Recorder* b = world.create<Recorder>(600, 600);
+  b->tag = "b";
+  Recorder* c = world.create<Recorder>(300, 300);
+  c->tag = "c";
+  world.suspend(*c);
+  auto backs = [] {
+    std::vector<std::string> out;
+    for (const std::string& line : journal())
+      if (line.find(".back") != std::string::npos) out.push_back(line);
+    journal().clear();
+    return out;
+  };
+  world.push_input({InputEvent::Type::BackPress});
+  world.step();
+  EXPECT_EQ(backs(), (std::vector<std::string>{"r.back_press", "b.back_press"}));
+  world.push_input({InputEvent::Type::Back});
+  world.step();
+  EXPECT_EQ(backs(), (std::vector<std::string>{"r.back", "b.back"}));
 }
 
 TEST_F(WorldTest, ALetterKeyReachesEveryEntityButTheSuspended) {
@@ -561,6 +616,32 @@ TEST_F(WorldTest, SecondSideDoesNotRunWhenTheFirstRemovedIt) {
   world.step();
   EXPECT_EQ(journal(), (std::vector<std::string>{"prey touches hunter"}));
   EXPECT_FALSE(world.exists(hunter));
+}
+
+// Two handlers that both match a Dog: the first suspends what it touches.
+class Warden final : public Kind<Warden> {
+ public:
+  static constexpr std::string_view kName = "Warden";
+  static void contacts(ContactTable<Warden>& t) {
+    t.on<Animal>(&Warden::freeze);
+    t.on<Dog>(&Warden::pat);
+  }
+  void on_create() override {
+    picture = &square();
+    anim_speed = 0;
+  }
+  void freeze(Animal& a) {
+    note("freeze " + std::string(a.kind_name()));
+    world().suspend(a);
+  }
+  void pat(Dog&) { note("pat a suspended dog"); }
+};
+
+TEST_F(WorldTest, AnEntitySuspendedByAContactHandlerTakesNoFurtherContactThatFrame) {
+  world.create<Warden>(100, 100);
+  world.create<Dog>(105, 100);
+  world.step();
+  EXPECT_EQ(journal(), (std::vector<std::string>{"freeze Dog"}));
 }
 
 TEST_F(WorldTest, ContactsFindEntitiesFarOutsideTheScreen) {
@@ -679,6 +760,38 @@ TEST_F(WorldTest, ScreenRequestTakesEffectAfterTheRequestingHandlerAndLaterOneWi
   Sticky* s = world.first<Sticky>();
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->tag, "c");
+}
+
+// Its update creates a Booter, whose creation handler asks for screen B.
+class Nester final : public Kind<Nester> {
+ public:
+  static constexpr std::string_view kName = "Nester";
+  bool done = false;
+  void on_update() override {
+    if (done) return;
+    done = true;
+    world().create<Booter>(0, 0);
+    note("creator goes on on " + world().screen() + " with " +
+         std::to_string(world().count<Sticky>()) + " sticky");
+  }
+};
+
+TEST_F(WorldTest, ARequestFromANestedHandlerWaitsForTheOutermostOne) {
+  world.add_screen({"A", [](Placements& p) {
+                      p.add<Nester>(0, 0);
+                      p.add<Sticky>(0, 0, [](Sticky& s) { s.tag = "a"; });
+                    }});
+  world.add_screen({"B", [](Placements& p) { p.add<Sticky>(0, 0, [](Sticky& s) { s.tag = "b"; }); }});
+  world.open_screen("A");
+  journal().clear();
+  world.step();
+  ASSERT_GE(journal().size(), 3u);
+  EXPECT_EQ(journal()[0], "boot");
+  EXPECT_EQ(journal()[1], "boot ends on A");
+  EXPECT_EQ(journal()[2], "creator goes on on A with 1 sticky");
+  EXPECT_EQ(world.screen(), "B");
+  ASSERT_NE(world.first<Sticky>(), nullptr);
+  EXPECT_EQ(world.first<Sticky>()->tag, "b");
 }
 
 TEST_F(WorldTest, RequestFromACreationHandlerStopsThePlacementAndSwitches) {

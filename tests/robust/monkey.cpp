@@ -309,6 +309,11 @@ class Monkey {
   }
 
   void at(long long f, InputEvent::Type type, Point p = {}) { m_plan.emplace(f, InputEvent{type, p.x, p.y}); }
+  // The back key pressed and released within one frame, as a replay's "back" line gives it.
+  void back_key(long long f) {
+    at(f, InputEvent::Type::BackPress);
+    at(f, InputEvent::Type::Back);
+  }
 
   void plan(long long f) {
     if (f < m_busy_until || chance(0.55)) return;
@@ -350,8 +355,8 @@ class Monkey {
       m_busy_until = f + d + 1;
       ++m_fig.long_presses;
     } else if (roll < 70) {  // the back key, sometimes twice at once
-      at(f, T::Back);
-      if (chance(0.2)) at(f, T::Back);
+      back_key(f);
+      if (chance(0.2)) back_key(f);
     } else if (roll < 72) {  // a letter key of a keyboard
       InputEvent e{T::Key};
       e.key = static_cast<char>('a' + between(0, 25));
@@ -369,7 +374,8 @@ class Monkey {
       const int n = between(2, 5);
       for (int i = 0; i < n; ++i) {
         const int kind = between(0, 4);
-        at(f, kind == 4 ? T::Back : (kind % 2 ? T::Release : T::Press), point());
+        if (kind == 4) back_key(f);
+        else at(f, kind % 2 ? T::Release : T::Press, point());
       }
       ++m_fig.bursts;
     }
@@ -391,6 +397,8 @@ class Monkey {
           ++m_fig.releases;
           m_replay << f << " release " << e.x << " " << e.y << "\n";
           break;
+        case InputEvent::Type::BackPress:
+          break;  // the key's "back" line, written at its release, replays the press too
         case InputEvent::Type::Back:
           ++m_fig.backs;
           m_replay << f << " back\n";

@@ -39,7 +39,11 @@ class GameFixture : public ::testing::Test {
     release(x, y);
     step();
   }
-  void back() { world.push_input({InputEvent::Type::Back}); }
+  // The back key pressed and released within one frame.
+  void back() {
+    world.push_input({InputEvent::Type::BackPress});
+    world.push_input({InputEvent::Type::Back});
+  }
 
   TempDir dir;
   Services services;
