@@ -4,7 +4,9 @@
 
 #include <set>
 
+#include "game/screens.h"
 #include "platform/picture_book.h"
+#include "state/save_files.h"
 #include "tests/waves/hunt_play.h"
 #include "waves/dragon/dragon_buff.h"
 #include "waves/dragon/dragon_hunt.h"
@@ -152,6 +154,41 @@ TEST_F(DragonBuffTicker, AfterAnElderKillAllFiveRunOutOnTheSameFrame) {
   }
   tick_dragon_buffs(gs());
   EXPECT_FALSE(dragon_buff_running(gs()));
+}
+
+TEST_F(DragonBuffTicker, AWonElderHuntsBuffsComeBackAfterARestartAndRunOnFromTheSave) {
+  gs().dragon_count = 4;
+  win_hunt();
+  ASSERT_EQ(gs().clear, 1);
+  ASSERT_EQ(gs().dragon_elder, 1);
+  const double left = gs().dragon_elder_time;
+  ASSERT_LT(left, 9000);
+  play();  // the result's second write
+
+  // A new run of the game: the initial values, then the files.
+  GameState& state = gs();
+  global1(state);
+  ASSERT_FALSE(dragon_buff_running(state));
+  load0(state, SaveFiles(dir.path()));
+  const double values[] = {0.25, 0.25, 1, 1, 1};
+  for (std::size_t i = 0; i < 5; ++i) {
+    const DragonBuffField& b = dragon_buffs()[i];
+    EXPECT_EQ(state.*b.value, values[i]) << i;
+    EXPECT_EQ(state.*b.time, left) << i;
+    EXPECT_EQ(state.*b.time_max, 9000) << i;  // the full durations are not saved
+  }
+  EXPECT_EQ(state.dragon_count, 0);
+  EXPECT_EQ(state.dragon_level, 2);
+
+  // The countdown goes on from the saved value in the next battle, and the entry stays shut.
+  open_stage(1);
+  play(10);
+  EXPECT_EQ(state.dragon_elder_time, left - 10);
+  EXPECT_EQ(state.dragon_red_time, left - 10);
+  open_select();
+  tap(300, 300);
+  EXPECT_EQ(world.screen(), kSelectDragonScreen);
+  EXPECT_EQ(state.message, 19);
 }
 
 TEST_F(DragonBuffTicker, DrawsTheMarkOfEachRunningBuffCutToItsTimeLeft) {
