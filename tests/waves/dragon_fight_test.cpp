@@ -3,6 +3,8 @@
 // fires its own shot at the hero, roaring, and each shot that lands takes its damage.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "battle/hpbody.h"
 #include "battle/monster_factory.h"
 #include "game/sounds.h"
@@ -24,6 +26,14 @@ class DragonFight : public HuntFixture {
     for (const MonsterRegistration& r : monster_shot_registrations())
       if (r.kind == kind) return static_cast<int>(world.members(r.info()).size());
     return 0;
+  }
+  const Entity* first_shot_of(int kind) const {
+    for (const MonsterRegistration& r : monster_shot_registrations())
+      if (r.kind == kind) {
+        std::vector<Entity*> m = world.members(r.info());
+        return m.empty() ? nullptr : m.front();
+      }
+    return nullptr;
   }
 };
 
@@ -64,9 +74,19 @@ TEST_F(DragonFight, EachDragonFiresItsOwnShotAtTheHeroAndRoars) {
     const double hp = gs().kb_hp;
     for (int f = 0; f < 120 && gs().kb_hp == hp; ++f) play();
     EXPECT_EQ(gs().kb_hp, hp - c.damage);  // the first shot landed
-    // The next shot leaves 100 frames after the first (10 of pose, then the 90-frame pause).
-    while (hunt_frame() < first_shot + 100) play();
+    // The next shot leaves 100 frames after the first (10 of pose, then the 90-frame pause),
+    // not a frame sooner.
+    while (hunt_frame() < first_shot + 99) play();
+    EXPECT_EQ(roars(kind), 2);
+    EXPECT_EQ(shots(kind), 0);
+    play();
     EXPECT_EQ(roars(kind), 3);
+    ASSERT_EQ(shots(kind), 1);
+    const Entity* shot = first_shot_of(kind);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_DOUBLE_EQ(shot->speed, 15);
+    // From the dragon's place, one move of 15 on by the end of its first frame.
+    EXPECT_NEAR(std::hypot(shot->x - d->x, shot->y - d->y), 15, 1e-9);
   }
 }
 
