@@ -377,9 +377,15 @@ TEST_F(Spells, EachSpellCostsItsZekAndSetsItsValue) {
     ASSERT_EQ(world.read(&QuesSpell::spell, -1.0), c.spell);
     TextRecorder offer = frame_texts();
     EXPECT_TRUE(offer.has(shop::spells()[static_cast<std::size_t>(c.spell)].offer)) << offer.all();
+    const GameState before = gs();
     yes();
     EXPECT_EQ(zek - gs().zek, c.price) << c.spell;
     for (auto [field, value] : c.after) EXPECT_EQ(gs().*field, value) << c.spell;
+    // A spell moves its own fields and the balance, nothing else.
+    GameState rest = gs();
+    rest.zek = before.zek;
+    for (auto [field, value] : c.after) rest.*field = before.*field;
+    EXPECT_EQ(differences(rest, before), "") << c.spell;
   }
   EXPECT_EQ(on_disk(SaveFile::Main, "item_gold_time"), 9000);
   EXPECT_EQ(on_disk(SaveFile::Main, "barrier"), 4);
