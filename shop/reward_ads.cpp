@@ -142,6 +142,10 @@ void ShopOk::on_create() {
   ShopOkButton::on_create();
   reward = game_state(*this).ad_reward;
   amount = pay_advert_reward(world());
+  // The reward is written as it is paid: a game that ends before the OK keeps what the
+  // player watched the advert for.
+  save_gold(world());
+  save_mate(world());
 }
 
 void ShopOk::on_draw(Draw& d) {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+
 #include "game/sounds.h"
 #include "shop/craft_dialog.h"
 #include "shop/elixir_dialog.h"
@@ -115,6 +118,25 @@ TEST_F(Crafting, TheMimboSpinsEightyUpdatesThenItsBoxGrantsAndSavesItsZek) {
   EXPECT_EQ(suspended_members<ShopControl>(), 0);
   EXPECT_EQ(plays_of(snd::kClassicVictory), 1);
   EXPECT_EQ(gs().zek, zek + amount) << "OK grants nothing more";
+}
+
+// The Mimbo's gift is a whole 1 to 10, each as likely as the others, and each box pays its own.
+TEST_F(Crafting, TheMimboGivesOneToTenZekEquallyOften) {
+  constexpr int kRolls = 5000;
+  std::map<int, int> seen;
+  const double zek = gs().zek, tot = gs().tot_zek;
+  double paid = 0;
+  for (int i = 0; i < kRolls; ++i) {
+    MateOk* ok = world.create<MateOk>(360, 710);
+    ASSERT_EQ(ok->amount, std::floor(ok->amount));
+    ++seen[static_cast<int>(ok->amount)];
+    paid += ok->amount;
+    ok->destroy();
+  }
+  EXPECT_EQ(seen.size(), 10u);
+  for (int v = 1; v <= 10; ++v) EXPECT_NEAR(seen[v], kRolls / 10, 100) << v;
+  EXPECT_EQ(gs().zek, zek + paid);
+  EXPECT_EQ(gs().tot_zek, tot + paid);
 }
 
 TEST_F(Crafting, TwoMimbosEndInTwoBoxesAndTheFirstGrowthTakesBothLayers) {

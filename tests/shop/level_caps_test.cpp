@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <span>
+#include <string_view>
+#include <vector>
+
 #include "game/sounds.h"
 #include "shop/shop_cover.h"
 #include "shop/shop_tables.h"
@@ -33,28 +38,53 @@ class LevelCaps : public ShopTest {
 
 TEST_F(LevelCaps, EachCapRisesByItsStepUpToItsHighestValue) {
   using GS = GameState;
+  const std::array<std::string_view, 1> purchase{snd::kPurchase}, tower{snd::kTowerCap};
+  const std::span<const std::string_view> hero{snd::kHeroLevelCap};
+  const std::span<const std::string_view> quessa = snd::quessa_voice(snd::AllyVoice::LevelCap);
+  const std::span<const std::string_view> pelloc = snd::pelloc_voice(snd::AllyVoice::LevelCap);
   struct Case {
     const char* name;
     int code;
     double GS::*cap;
     double from, to;
+    std::span<const std::string_view> sounds;  // one of these plays
   } cases[] = {
-      {"hero 50", 0, &GS::kb_lvmax, 50, 60},        {"hero 90", 0, &GS::kb_lvmax, 90, 99},
-      {"Quessa 30", 1, &GS::quessa_lv_max, 30, 40}, {"Quessa 990", 1, &GS::quessa_lv_max, 990, 999},
-      {"Pelloc 30", 2, &GS::pelloc_lv_max, 30, 40}, {"tower 995", 3, &GS::tower_lv_max, 995, 999},
-      {"critical 15", 4, &GS::cre_lv_max, 15, 20},  {"attack items 50", 5, &GS::item_atkmaxa, 50, 60},
-      {"trap items 990", 6, &GS::item_splmaxa, 990, 999}, {"health items 50", 7, &GS::item_helmaxa, 50, 60},
+      {"hero 50", 0, &GS::kb_lvmax, 50, 60, hero},
+      {"hero 90", 0, &GS::kb_lvmax, 90, 99, hero},
+      {"Quessa 30", 1, &GS::quessa_lv_max, 30, 40, quessa},
+      {"Quessa 990", 1, &GS::quessa_lv_max, 990, 999, quessa},
+      {"Pelloc 30", 2, &GS::pelloc_lv_max, 30, 40, pelloc},
+      {"tower 995", 3, &GS::tower_lv_max, 995, 999, tower},
+      {"critical 15", 4, &GS::cre_lv_max, 15, 20, purchase},
+      {"attack items 50", 5, &GS::item_atkmaxa, 50, 60, purchase},
+      {"trap items 990", 6, &GS::item_splmaxa, 990, 999, purchase},
+      {"health items 50", 7, &GS::item_helmaxa, 50, 60, purchase},
   };
+  ASSERT_EQ(hero.size(), 6u);
+  ASSERT_EQ(quessa.size(), 4u);
+  ASSERT_EQ(pelloc.size(), 7u);
   for (const Case& c : cases) {
     new_game();
     gs().*c.cap = c.from;
+    std::vector<double GS::*> moved{c.cap};
     if (c.code >= 5)
-      for (const shop::ItemTier& tier : shop::item0(static_cast<shop::ItemFamily>(c.code - 5)).tiers)
+      for (const shop::ItemTier& tier : shop::item0(static_cast<shop::ItemFamily>(c.code - 5)).tiers) {
         gs().*tier.cap = c.from;
+        moved.push_back(tier.cap);
+      }
     gs().zek = 100;
+    GameState before = gs();
+    audio().clear_events();
     EXPECT_EQ(lvmaxup(world, c.code), 0) << c.name;
     EXPECT_EQ(gs().*c.cap, c.to) << c.name;
     EXPECT_EQ(gs().zek, 0) << c.name;
+    EXPECT_EQ(plays_of(c.sounds), 1) << c.name;
+    EXPECT_EQ(audio().plays(snd::kShopRefusal), 0) << c.name;
+    // The raise moves its own cap (or its family's five) and the balance, nothing else.
+    GameState rest = gs();
+    rest.zek = before.zek;
+    for (double GS::*f : moved) rest.*f = before.*f;
+    EXPECT_EQ(differences(rest, before), "") << c.name;
   }
   // An item family's five tier caps move together.
   new_game();

@@ -80,7 +80,9 @@ TEST_F(RewardAds, AFinishedZekAdvertPaysOnceAndItsOkGivesTheShopAndBackKeyBack) 
   EXPECT_EQ(gs().zek, zek + amount);
   EXPECT_EQ(gs().tot_zek, tot + amount);
   EXPECT_EQ(suspended_members<ShopControl>(), members<ShopControl>());
-  EXPECT_FALSE(saved(SaveFile::Gold)) << "the reward reaches the files with the OK";
+  EXPECT_EQ(on_disk(SaveFile::Gold, "zek"), zek + amount) << "the reward is written as it is paid";
+  EXPECT_EQ(on_disk(SaveFile::Gold, "tot_zek"), tot + amount);
+  remove_saves();
   // Another answer finds the Zek button held by the box: no second reward.
   answer(Adverts::kRewardFinished);
   EXPECT_EQ(members<ShopBox>(), 1);
@@ -109,6 +111,10 @@ TEST_F(RewardAds, TheMaterialAdvertPaysTenOfEveryMaterialAndNoZek) {
   TextRecorder box = frame_texts();
   EXPECT_TRUE(box.has("all Meterial + 10")) << box.all();
   EXPECT_FALSE(box.has("Higher tiers give you more Zek.#(Max 13)"));
+  for (const char* set : {"makezek", "beam", "storm", "move", "quorl"})
+    for (int p = 1; p <= 4; ++p)
+      EXPECT_EQ(on_disk(SaveFile::Mate, set + std::to_string(p)), 20) << set << p << ": written as the box pays";
+  remove_saves();
   tap(360, 710);
   EXPECT_EQ(on_disk(SaveFile::Mate, "quorl4"), 20);
 }

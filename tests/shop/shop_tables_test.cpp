@@ -145,9 +145,12 @@ TEST(ShopTables, AdvertTiersFollowTheProgressPages) {
     EXPECT_EQ(reward_tier(gs), o.tier);
     EXPECT_EQ(reward_tier(gs), ProgressPage::page(gs) - 1);
   }
-  EXPECT_EQ(reward_values(0), (std::array<int, 4>{10, 9, 11, 9}));
-  EXPECT_EQ(reward_values(6), (std::array<int, 4>{16, 15, 17, 15}));
-  EXPECT_EQ(reward_values(7), (std::array<int, 4>{17, 16, 18, 17}));
+  // The four values of every tier, as the advert's table gives them; the last tier breaks
+  // the rule of the others (17 twice, not 16).
+  const std::array<int, 4> values[] = {{10, 9, 11, 9},     {11, 10, 12, 10}, {12, 11, 13, 11},
+                                       {13, 12, 14, 12},   {14, 13, 15, 13}, {15, 14, 16, 14},
+                                       {16, 15, 17, 15},   {17, 16, 18, 17}};
+  for (int tier = 0; tier < 8; ++tier) EXPECT_EQ(reward_values(tier), values[tier]) << tier;
 }
 
 TEST(ShopText, FiguresShowWholeOrToTheHundredth) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game/sounds.h"
 
 #include "shop/skin_dialog.h"
@@ -169,6 +171,73 @@ TEST_F(Skins, EveryAllySkinBoughtAddsUpToItsSetsTotals) {
   EXPECT_EQ(g.pelloc_skin, 5);
   EXPECT_EQ(g.zek, 10000 - 450 - 330);
   EXPECT_EQ(g.quessa_skin_buy8 + g.pelloc_skin_buy5, 2);
+}
+
+// Every skin for sale, one at a time from a fresh game: its own price, its own flag, its own
+// bonus, worn at once; no other flag moves, and from then on its tile offers wearing it.
+TEST_F(Skins, EachSkinBoughtSetsItsOwnFlagAndChargesItsOwnPrice) {
+  using GS = GameState;
+  struct Row {
+    double price, first, second;  // hero: attack, trap; Quessa: attack, period cut; Pelloc: blast, period cut
+  };
+  struct Set {
+    SkinSet set;
+    std::vector<double GS::*> flags;  // skin 1 onwards
+    std::vector<Row> rows;
+  } sets[] = {
+      {SkinSet::Hero,
+       {&GS::kbn_skin_buy1, &GS::kbn_skin_buy2, &GS::kbn_skin_buy3, &GS::kbn_skin_buy4, &GS::kbn_skin_buy5,
+        &GS::kbn_skin_buy6, &GS::kbn_skin_buy7, &GS::kbn_skin_buy8, &GS::kbn_skin_buy9},
+       {{10, 3, 5}, {20, 5, 10}, {30, 7, 20}, {40, 10, 30}, {50, 15, 45}, {60, 22, 65}, {70, 30, 90},
+        {80, 40, 120}, {100, 50, 150}}},
+      {SkinSet::Quessa,
+       {&GS::quessa_skin_buy1, &GS::quessa_skin_buy2, &GS::quessa_skin_buy3, &GS::quessa_skin_buy4,
+        &GS::quessa_skin_buy5, &GS::quessa_skin_buy6, &GS::quessa_skin_buy7, &GS::quessa_skin_buy8},
+       {{20, 5, 5}, {30, 7, 5}, {40, 10, 5}, {50, 15, 5}, {60, 20, 7}, {70, 30, 7}, {80, 40, 7}, {100, 50, 7}}},
+      {SkinSet::Pelloc,
+       {&GS::pelloc_skin_buy1, &GS::pelloc_skin_buy2, &GS::pelloc_skin_buy3, &GS::pelloc_skin_buy4,
+        &GS::pelloc_skin_buy5},
+       {{30, 10, 15}, {50, 30, 15}, {70, 50, 15}, {80, 80, 15}, {100, 100, 15}}},
+  };
+  for (const Set& st : sets) {
+    for (std::size_t i = 0; i < st.rows.size(); ++i) {
+      const int k = static_cast<int>(i) + 1;
+      const Row& r = st.rows[i];
+      remove_saves();
+      new_game();
+      GS& g = gs();
+      g.quessa_skin = g.pelloc_skin = 0;
+      g.quessa_skin_buy0 = g.pelloc_skin_buy0 = 1;
+      g.zek = r.price + 2;
+      const GS before = g;
+      ASSERT_EQ(skin_code(g, st.set, k), 100 + k) << k;
+      ASSERT_EQ(skin_answer(world, st.set, 100 + k), 0) << k;
+      EXPECT_EQ(g.zek, 2) << k;
+      GS expected = before;
+      expected.zek = 2;
+      expected.*st.flags[i] = 1;
+      switch (st.set) {
+        case SkinSet::Hero:
+          expected.kbn_skin = k;
+          expected.kb_atk_tt += r.first;
+          expected.kb_mushroom_tt += r.second;
+          break;
+        case SkinSet::Quessa:
+          expected.quessa_skin = k;
+          expected.quessa_atk += r.first;
+          expected.quessa_apd -= r.second;
+          break;
+        case SkinSet::Pelloc:
+          expected.pelloc_skin = k;
+          expected.pelloc_atk += r.first;
+          expected.pelloc_apd -= r.second;
+          expected.pelloc_ground += 0.3;
+          break;
+      }
+      EXPECT_EQ(differences(g, expected), "") << static_cast<int>(st.set) << " skin " << k;
+      EXPECT_EQ(skin_code(g, st.set, k), k) << "bought, skin " << k << " is offered to wear";
+    }
+  }
 }
 
 TEST_F(Skins, TheAllyOffersShowTheirPeriodsInSeconds) {

@@ -40,6 +40,12 @@ TEST_F(StatPoints, OnePointRaisesItsStatByItsStep) {
     EXPECT_EQ(gs().*c.count, 1) << c.pointbtn;
     for (auto [field, step] : c.changes) EXPECT_NEAR(gs().*field, before.*field + step, 1e-12) << c.pointbtn;
     EXPECT_EQ(audio().plays(snd::kUpgrade), 1) << c.pointbtn;
+    // A point moves its own stat, its count and the points left, nothing else.
+    GameState rest = gs();
+    rest.state_point = before.state_point;
+    rest.*c.count = before.*c.count;
+    for (auto [field, step] : c.changes) rest.*field = before.*field;
+    EXPECT_EQ(differences(rest, before), "") << c.pointbtn;
   }
 }
 

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "game/sounds.h"
 #include "shop/shop_tables.h"
 #include "shop/shop_text.h"
@@ -79,6 +83,66 @@ TEST_F(ZekPurchases, CodesAnswerPriceBeforeCapAndStopAt999) {
     }
     EXPECT_EQ(on_disk(SaveFile::Gold, "zek"), gs().zek) << c.name << ": refused or not, both files are written";
     gs().message = 0;
+  }
+}
+
+// Each buy code owns exactly its ally or the tower, charges its own price once, plays its own
+// sound and writes what it changed to the main file.
+TEST_F(ZekPurchases, EachBuyCodeOwnsItsAllyOrTowerForItsPrice) {
+  struct Case {
+    int code;
+    double price;
+    std::string_view sound;
+    std::function<void(const GameState&)> owned;
+    std::vector<std::string> main_fields;  // as written to the main file: field and value
+  } cases[] = {
+      {1, 20, snd::kQuessaJoin,
+       [](const GameState& g) {
+         EXPECT_EQ(g.quessa_skin, 0);
+         EXPECT_EQ(g.quessa_skin_buy0, 1);
+       },
+       {"quessa_skin=0", "quessa_skin_buy0=1"}},
+      {2, 30, snd::kPellocJoin,
+       [](const GameState& g) {
+         EXPECT_EQ(g.pelloc_skin, 0);
+         EXPECT_EQ(g.pelloc_skin_buy0, 1);
+       },
+       {"pelloc_skin=0", "pelloc_skin_buy0=1"}},
+      {3, 50, snd::kTowerBuild, [](const GameState& g) { EXPECT_EQ(g.tower, 1); }, {"tower=1"}},
+  };
+  for (const Case& c : cases) {
+    remove_saves();  // a new game, not the last case's purchase read back
+    new_game();
+    gs().zek = c.price + 7;
+    GameState before = gs();
+    audio().clear_events();
+    ASSERT_EQ(zek1(world, c.code), 0) << c.code;
+    EXPECT_EQ(gs().zek, 7) << c.code;
+    EXPECT_EQ(audio().plays(c.sound), 1) << c.code;
+    c.owned(gs());
+    // Nothing else changes: a buy touches only its own ownership fields and the balance.
+    GameState expected = gs();
+    expected.zek = before.zek;
+    expected.quessa_skin = before.quessa_skin;
+    expected.quessa_skin_buy0 = before.quessa_skin_buy0;
+    expected.pelloc_skin = before.pelloc_skin;
+    expected.pelloc_skin_buy0 = before.pelloc_skin_buy0;
+    expected.tower = before.tower;
+    EXPECT_EQ(differences(expected, before), "") << c.code;
+    if (c.code != 1) {
+      EXPECT_EQ(gs().quessa_skin, shop::kNotOwned) << c.code;
+    }
+    if (c.code != 2) {
+      EXPECT_EQ(gs().pelloc_skin, shop::kNotOwned) << c.code;
+    }
+    if (c.code != 3) {
+      EXPECT_EQ(gs().tower, 0) << c.code;
+    }
+    for (const std::string& fv : c.main_fields) {
+      const std::size_t eq = fv.find('=');
+      EXPECT_EQ(on_disk(SaveFile::Main, fv.substr(0, eq)), std::stod(fv.substr(eq + 1))) << c.code << " " << fv;
+    }
+    EXPECT_EQ(on_disk(SaveFile::Gold, "zek"), 7) << c.code;
   }
 }
 
@@ -313,9 +377,15 @@ TEST_F(Spells, EachSpellCostsItsZekAndSetsItsValue) {
     ASSERT_EQ(world.read(&QuesSpell::spell, -1.0), c.spell);
     TextRecorder offer = frame_texts();
     EXPECT_TRUE(offer.has(shop::spells()[static_cast<std::size_t>(c.spell)].offer)) << offer.all();
+    const GameState before = gs();
     yes();
     EXPECT_EQ(zek - gs().zek, c.price) << c.spell;
     for (auto [field, value] : c.after) EXPECT_EQ(gs().*field, value) << c.spell;
+    // A spell moves its own fields and the balance, nothing else.
+    GameState rest = gs();
+    rest.zek = before.zek;
+    for (auto [field, value] : c.after) rest.*field = before.*field;
+    EXPECT_EQ(differences(rest, before), "") << c.spell;
   }
   EXPECT_EQ(on_disk(SaveFile::Main, "item_gold_time"), 9000);
   EXPECT_EQ(on_disk(SaveFile::Main, "barrier"), 4);
