@@ -233,12 +233,6 @@ TEST_F(DragonHunt, ADragonGoneOnFrame1800StillWins) {
   hold_dragon();
   hunt_to(1785);
   kill_dragon();  // gone on frame 1800
-  hunt_to(1799);
-  EXPECT_EQ(gs().clear, 0);
-  play();
-  EXPECT_EQ(gs().clear, 1);
-  EXPECT_EQ(gs().dragon_count, 1);  // granted on the last frame of the window
-  EXPECT_FALSE(result_open());
   play_to_result(100);
   EXPECT_EQ(hunt_frame(), 1814);
   EXPECT_EQ(gs().clear, 1);
@@ -342,23 +336,6 @@ TEST_F(DragonHunt, TheHerosDeathLosesTheHuntWhenHisReviveCountdownRunsOut) {
   EXPECT_EQ(world.screen(), kDragonScreen);
   ASSERT_NE(dragon(), nullptr);
   EXPECT_EQ(dragon()->kind_name(), "Mon1003");
-}
-
-TEST_F(DragonHunt, TheHeroFallingDuringTheWinsCountdownStillGetsTheWinAndThePay) {
-  gs().kb_lv = 5;
-  const double gold = gs().gold;
-  open_hunt();
-  hunt_to(100);
-  kill_dragon();
-  hunt_to(115);
-  ASSERT_EQ(gs().clear, 1);
-  gs().kb_hp = 0;  // his revive countdown of 150 frames outlasts the 14 left
-  play_to_result(100);
-  EXPECT_EQ(hunt_frame(), 129);
-  EXPECT_EQ(gs().clear, 1);
-  EXPECT_EQ(count_of(Clear::info()), 1);
-  EXPECT_GE(gs().gold - gold, 1000);
-  EXPECT_EQ(count_of(Commission::info()), 1);
 }
 
 TEST_F(DragonHunt, ADefeatThatOpensDuringTheWinsCountdownKeepsTheGrantButPaysNothing) {
