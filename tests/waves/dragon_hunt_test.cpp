@@ -159,7 +159,7 @@ TEST_F(DragonHunt, TheHuntSetsItsLivesFlagAndWindowAndSendsTheDragonOfTheTurn) {
   EXPECT_EQ(count_of(Mon1003::info()), 1);  // one dragon a hunt
 }
 
-TEST_F(DragonHunt, AKilledDragonWinsWithTheGrantAtOnceAndThePayWithTheResult) {
+TEST_F(DragonHunt, AKilledDragonWinsAndTheGrantAndPayComeWithTheResult) {
   // A new game's first hunt, at hero level 5: the Fire dragon at dragon level 1.
   gs().kb_lv = 5;
   const double gold = gs().gold, zek = gs().zek;
@@ -169,33 +169,21 @@ TEST_F(DragonHunt, AKilledDragonWinsWithTheGrantAtOnceAndThePayWithTheResult) {
   kill_dragon();  // removed 15 frames later, on frame 115
   hunt_to(114);
   EXPECT_EQ(gs().clear, 0);  // a dying dragon is still there
-  EXPECT_EQ(gs().dragon_count, 0);
   play();
   EXPECT_EQ(hunt_frame(), 115);
   EXPECT_EQ(gs().clear, 1);
-  // The grant comes on the win's first frame; the pay waits for the result.
-  EXPECT_EQ(gs().dragon_count, 1);
-  EXPECT_EQ(gs().dragon_kill, 1);
-  EXPECT_EQ(gs().dragon_level, 2);
-  EXPECT_EQ(gs().dragon_red, 0.25);
-  EXPECT_GE(gs().dragon_red_time, 8999);  // the ticker may already have run on this frame
-  EXPECT_EQ(gs().dragon_cloud, 0);
-  EXPECT_EQ(gs().gold, gold);
-  EXPECT_EQ(gs().zek, zek);
-  const double granted_time = gs().dragon_red_time;
+  EXPECT_EQ(gs().dragon_count, 0);  // nothing granted before the result
+  EXPECT_EQ(gs().dragon_red, 0);
   hunt_to(128);
   EXPECT_FALSE(result_open());
-  EXPECT_EQ(gs().dragon_red_time, granted_time - 13);  // counting down from the grant on
-  EXPECT_EQ(gs().dragon_level, 2);                     // granted once
-  EXPECT_EQ(gs().gold, gold);
-  play();  // frame 129, the fifteenth: result, pay, reward line
+  play();  // frame 129, the fifteenth: grant, pay, result, reward line
   ASSERT_TRUE(result_open());
   EXPECT_EQ(hunt_frame(), 129);
   EXPECT_EQ(gs().dragon_count, 1);
   EXPECT_EQ(gs().dragon_kill, 1);
   EXPECT_EQ(gs().dragon_level, 2);
   EXPECT_EQ(gs().dragon_red, 0.25);
-  EXPECT_LT(gs().dragon_red_time, 9000);
+  EXPECT_EQ(gs().dragon_red_time, 9000);
   EXPECT_EQ(gs().dragon_cloud, 0);
   const double paid_gold = gs().gold - gold, paid_zek = gs().zek - zek;
   EXPECT_GE(paid_gold, 1000);
@@ -205,15 +193,11 @@ TEST_F(DragonHunt, AKilledDragonWinsWithTheGrantAtOnceAndThePayWithTheResult) {
   EXPECT_EQ(gs().gold_draw, paid_gold);
   EXPECT_EQ(gs().zek_draw, paid_zek);
   EXPECT_EQ(gs().tot_zek, paid_zek);
-  // The result's opening save holds the grant, less the frames run since it; the pay came
-  // after it and reaches the currency file with the result's next write.
+  // The result's save holds all of it.
   EXPECT_EQ(saved(SaveFile::Main, "global.dragon_count"), 1);
   EXPECT_EQ(saved(SaveFile::Main, "global.dragon_level"), 2);
   EXPECT_EQ(saved(SaveFile::Main, "global.dragon_red"), 0.25);
-  EXPECT_EQ(saved(SaveFile::Main, "global.dragon_red_time"), gs().dragon_red_time);
-  EXPECT_EQ(saved(SaveFile::Gold, "global.gold"), gold);
-  EXPECT_EQ(saved(SaveFile::Gold, "global.zek"), zek);
-  play();
+  EXPECT_EQ(saved(SaveFile::Main, "global.dragon_red_time"), 9000);
   EXPECT_EQ(saved(SaveFile::Gold, "global.gold"), gs().gold);
   EXPECT_EQ(saved(SaveFile::Gold, "global.zek"), gs().zek);
   // The reward line is live over the frozen hunt and shows the pay.
@@ -262,13 +246,10 @@ TEST_F(DragonHunt, ADragonStillThereAfterTheWindowLosesAndGrantsNothing) {
   EXPECT_EQ(count_of(Commission::info()), 0);
 }
 
-TEST_F(DragonHunt, ADragonGoneWithoutBeingKilledAlsoWins) {
-  // Through the hero's line while he is down, or off the field: the hunt asks only whether a
-  // dragon is there.
+TEST_F(DragonHunt, ADragonThatLeavesWithoutBeingKilledDoesNotWin) {
+  // Through the hero's line while he is down, or off the field: gone, but not killed.
   for (bool off_field : {false, true}) {
-    SCOPED_TRACE(off_field);
     global1(gs());
-    gs().kb_lv = 5;
     const double gold = gs().gold;
     open_hunt();
     hunt_to(300);
@@ -279,31 +260,14 @@ TEST_F(DragonHunt, ADragonGoneWithoutBeingKilledAlsoWins) {
       dragon()->destroy();  // what the line does with a dragon when the hero is down
       play();
     }
-    EXPECT_EQ(gs().clear, 1);
-    EXPECT_EQ(gs().dragon_count, 1);
-    EXPECT_EQ(gs().dragon_red, 0.25);
+    EXPECT_EQ(gs().clear, 2) << off_field;
     play_to_result(100);
-    EXPECT_EQ(gs().clear, 1);
-    EXPECT_EQ(gs().dragon_kill, 1);
-    EXPECT_GE(gs().gold - gold, 1000);
-    EXPECT_LE(gs().gold - gold, 2000);
-    EXPECT_EQ(count_of(Commission::info()), 1);
+    EXPECT_EQ(gs().clear, 2);
+    EXPECT_EQ(gs().dragon_count, 0);
+    EXPECT_EQ(gs().dragon_red, 0);
+    EXPECT_EQ(gs().gold, gold);
+    EXPECT_EQ(count_of(Commission::info()), 0);
   }
-}
-
-TEST_F(DragonHunt, AnEmptyFieldBeforeFrame11IsNotYetAWin) {
-  open_hunt();
-  play();
-  dragon()->destroy();
-  hunt_to(10);
-  EXPECT_EQ(gs().clear, 0);
-  EXPECT_EQ(hunt()->step_draw_delay, 15);
-  play();  // frame 11: the first frame the test runs
-  EXPECT_EQ(gs().clear, 1);
-  EXPECT_EQ(hunt()->step_draw_delay, 14);
-  EXPECT_EQ(gs().dragon_count, 1);
-  play_to_result(100);
-  EXPECT_EQ(hunt_frame(), 25);
 }
 
 TEST_F(DragonHunt, TheHerosDeathLosesTheHuntWhenHisReviveCountdownRunsOut) {
@@ -338,12 +302,10 @@ TEST_F(DragonHunt, TheHerosDeathLosesTheHuntWhenHisReviveCountdownRunsOut) {
   EXPECT_EQ(dragon()->kind_name(), "Mon1003");
 }
 
-TEST_F(DragonHunt, ADefeatThatOpensDuringTheWinsCountdownKeepsTheGrantButPaysNothing) {
+TEST_F(DragonHunt, ADefeatThatOpensDuringTheWinsCountdownGrantsNothing) {
   // The hero's revive countdown runs out while the won hunt waits for its result: the body
-  // line opens the defeat first; the grant made on the win's first frame stays and is saved,
-  // and the pay never comes.
-  gs().kb_lv = 5;
-  const double gold = gs().gold, zek = gs().zek;
+  // line opens the defeat first, and the hunt's grant and pay never come.
+  const double gold = gs().gold;
   open_hunt();
   hunt_to(100);
   kill_dragon();
@@ -353,15 +315,13 @@ TEST_F(DragonHunt, ADefeatThatOpensDuringTheWinsCountdownKeepsTheGrantButPaysNot
   world.create<Clear>(0, 0);  // as the body line does
   play(30);
   EXPECT_EQ(hunt_frame(), 120);
-  EXPECT_EQ(gs().dragon_count, 1);
-  EXPECT_EQ(gs().dragon_kill, 1);
-  EXPECT_EQ(gs().dragon_level, 2);
-  EXPECT_EQ(gs().dragon_red, 0.25);
+  EXPECT_EQ(gs().dragon_count, 0);
+  EXPECT_EQ(gs().dragon_kill, 0);
+  EXPECT_EQ(gs().dragon_level, 1);
+  EXPECT_EQ(gs().dragon_red, 0);
   EXPECT_EQ(gs().gold, gold);
-  EXPECT_EQ(gs().zek, zek);
-  EXPECT_EQ(saved(SaveFile::Main, "global.dragon_count"), 1);
-  EXPECT_EQ(saved(SaveFile::Main, "global.dragon_red"), 0.25);
-  EXPECT_EQ(saved(SaveFile::Main, "global.dragon_red_time"), gs().dragon_red_time);
+  EXPECT_EQ(saved(SaveFile::Main, "global.dragon_count"), 0);
+  EXPECT_EQ(saved(SaveFile::Main, "global.dragon_red"), 0);
   EXPECT_EQ(count_of(Commission::info()), 0);
 }
 
@@ -370,9 +330,12 @@ TEST_F(DragonHunt, TheDragonsComeInTurnAndALostHuntKeepsTheTurn) {
   for (int n = 0; n < 6; ++n) {
     SCOPED_TRACE(n);
     if (n == 2) {  // a lost hunt first: the same dragon comes again
-      lose_hunt();
-      ASSERT_EQ(gs().clear, 2);
+      open_hunt();
+      play();
       EXPECT_EQ(dragon()->kind_name(), expected[n]);
+      dragon()->destroy();
+      play_to_result(100);
+      ASSERT_EQ(gs().clear, 2);
       EXPECT_EQ(gs().dragon_count, 2);
     }
     win_hunt();
@@ -406,7 +369,10 @@ TEST_F(DragonHunt, TheWonResultOffersOnlyTheShopAndTheWayBackAndWaits) {
 
 TEST_F(DragonHunt, ALostHuntRestartsAgainstTheSameDragon) {
   gs().dragon_count = 3;
-  lose_hunt();
+  open_hunt();
+  play();
+  dragon()->destroy();
+  play_to_result(100);
   ASSERT_EQ(gs().clear, 2);
   const long long openings = world.screen_openings();
   play(344);

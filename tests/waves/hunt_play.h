@@ -43,13 +43,6 @@ class HuntFixture : public StageFixture {
   void hold_dragon() {
     if (Monster* d = dragon()) d->speed = 0;
   }
-  // A hunt lost by time from the start: the dragon held at the top until the window is over.
-  void lose_hunt() {
-    open_hunt();
-    play();
-    hold_dragon();
-    play_to_result(2000);
-  }
   // A won hunt from the start: the dragon killed on frame `kill_at`, played to the result.
   void win_hunt(int kill_at = 50) {
     open_hunt();

@@ -3,6 +3,7 @@
 
 #include "battle/clear.h"
 #include "battle/commission.h"
+#include "battle/monster.h"
 #include "battle/start_banner.h"
 #include "state/game_access.h"
 #include "waves/dragon/dragon_hunt.h"
@@ -42,32 +43,33 @@ void StageDragon::on_update() {
     }
   }
   if (m_outcome == 0) {
-    // Only whether a dragon is there counts: a killed one stays, dying, until its removal 15
-    // frames after the hit, and one that went through the hero's line while he was down is
-    // gone as well.
+    watch_dragon();
     const bool present = m_dragons.any_exists(world());
-    if (step >= kFirstTest && step <= kHuntWindow && !present) m_outcome = 1;
+    if (step >= kFirstTest && step <= kHuntWindow && !present) m_outcome = m_killed ? 1 : 2;
     else if (step > kHuntWindow && present) m_outcome = 2;
   }
   if (m_outcome != 0) settle();
+}
+
+void StageDragon::watch_dragon() {
+  // A killed dragon stays on the field, dying, until its removal 15 frames later; one that
+  // goes without having been seen dying (off the field, or through the hero's line while he
+  // is down) was not killed.
+  if (auto* d = dynamic_cast<Monster*>(world().get(m_dragon)); d && d->dying()) m_killed = true;
 }
 
 void StageDragon::settle() {
   GameState& gs = game_state(*this);
   gs.clear = m_outcome;
   step_draw_delay -= 1;
-  const bool won = m_outcome == 1;
-  // The grant comes on the win's first frame, so its buffs start counting down at once and the
-  // result's save holds it; a defeat the body line opens meanwhile leaves it in place.
-  if (won && step_draw_delay == kOutcomeFrames - 1) grant_dragon_kill(gs);
   if (step_draw_delay != 0) return;
-  world().create<Clear>(0, 0);
-  // The pay follows the result's opening; the result writes the currency file again on its
-  // next frame, which takes it in.
+  const bool won = m_outcome == 1;
   if (won) {
+    grant_dragon_kill(gs);
     apply_hunt_pay(gs, draw_hunt_pay(gs.kb_lv, random(world())));
-    world().create<Commission>(x, y);
   }
+  world().create<Clear>(0, 0);
+  if (won) world().create<Commission>(x, y);
 }
 
 void StageDragon::on_draw(Draw& draw) { draw_time_bar(draw, time_w, time_h, time_real, time_max); }

@@ -1,11 +1,11 @@
 // StageDragon: the hunt controller on DragonScreen, in the place a chapter's controller holds
 // on a stage's battle screen. It sets the nexus lives, opens the banner and the hunt's bar,
 // marks the hunt running (`dragon_stage`), sends the dragon of the turn in on frame 1 and then
-// watches the field: the hunt is won when no dragon is left on a frame from 11 to 1800, and
-// lost when one is still there after frame 1800. The outcome lasts 15 frames. A win grants the
-// kill (count, level, buffs) on its first frame; on the fifteenth the stage result opens and
-// saves, and then the win pays and its reward line follows. A defeat grants and pays nothing; when the
-// hero's death opens the defeat during a win's countdown, the grant already made stays.
+// watches it: the hunt is won when the dragon has been killed and is gone by frame 1800, and
+// lost when it is still there after frame 1800 or left the field without being killed. The
+// outcome lasts 15 frames; on the fifteenth a win grants the kill (count, level, buffs) and
+// pays, and then the stage result opens, so what it shows and saves holds the grant; its
+// reward line follows. A defeat, also the one the hero's death opens first, grants nothing.
 #pragma once
 
 #include "game/depth.h"
@@ -39,10 +39,12 @@ class StageDragon final : public Kind<StageDragon> {
   Handle dragon() const { return m_dragon; }
 
  private:
+  void watch_dragon();
   void settle();
 
   int m_outcome = 0;
   Handle m_dragon;
+  bool m_killed = false;  // the dragon took its killing hit
   MonsterKindSet m_dragons;
 };
 
