@@ -302,6 +302,24 @@ TEST_F(DragonHunt, TheHerosDeathLosesTheHuntWhenHisReviveCountdownRunsOut) {
   EXPECT_EQ(dragon()->kind_name(), "Mon1003");
 }
 
+TEST_F(DragonHunt, TheHeroFallingDuringTheWinsCountdownStillGetsTheWinAndThePay) {
+  gs().kb_lv = 5;
+  const double gold = gs().gold;
+  open_hunt();
+  hunt_to(100);
+  kill_dragon();
+  hunt_to(115);
+  ASSERT_EQ(gs().clear, 1);
+  gs().kb_hp = 0;  // his revive countdown of 150 frames outlasts the 14 left
+  play_to_result(100);
+  EXPECT_EQ(hunt_frame(), 129);
+  EXPECT_EQ(gs().clear, 1);
+  EXPECT_EQ(count_of(Clear::info()), 1);
+  EXPECT_GE(gs().gold - gold, 1000);
+  EXPECT_EQ(gs().dragon_count, 1);
+  EXPECT_EQ(count_of(Commission::info()), 1);
+}
+
 TEST_F(DragonHunt, ADefeatThatOpensDuringTheWinsCountdownGrantsNothing) {
   // The hero's revive countdown runs out while the won hunt waits for its result: the body
   // line opens the defeat first, and the hunt's grant and pay never come.
