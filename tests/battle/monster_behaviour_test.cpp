@@ -376,6 +376,34 @@ TEST_F(MonsterBehaviour, WhileTheHeroIsDownARangedMonsterWalksAtItsOwnSpeedUnder
   EXPECT_EQ(world.count<Mon17Bullet>(), 0);
 }
 
+TEST_F(MonsterBehaviour, ARangedMonsterStandingInRangeWalksOnWhileTheHeroIsDownAndCostsALife) {
+  battle();
+  gs().kb_hp = 1e6;
+  Monster& m = spawn_above_line(3, 100);  // range 220: in range at once
+  step();
+  ASSERT_EQ(m.vspeed(), 0);
+  ASSERT_EQ(m.picture, m.monattk);
+  std::uint64_t last = 0;
+  world.each<Mon3Bullet>([&](Mon3Bullet& b) { last = std::max(last, b.serial()); });
+  ASSERT_GT(last, 0u);
+  bool fired = false;
+  line().kb_live = 0;
+  step();
+  EXPECT_DOUBLE_EQ(m.vspeed(), 1);
+  EXPECT_EQ(m.picture, m.monwalk);
+  EXPECT_DOUBLE_EQ(m.anim_speed, 0.1);
+  const Handle h = m.handle();
+  const int frames = step_until([&] {
+    world.each<Mon3Bullet>([&](Mon3Bullet& b) { fired = fired || b.serial() > last; });
+    return !world.exists(h);
+  }, 200);
+  EXPECT_FALSE(world.exists(h));
+  EXPECT_NEAR(frames, 100, 2);  // walked the 100 px to the line at its own speed
+  EXPECT_FALSE(fired);  // its reload ended on the way, yet it fired nothing
+  EXPECT_EQ(gs().nexus, 2);
+  EXPECT_EQ(gs().tot_mon, 0);
+}
+
 TEST_F(MonsterBehaviour, TheSlowingFieldNeverCarriesAMonsterThroughTheLine) {
   battle();
   gs().kb_hp = 1e6;
