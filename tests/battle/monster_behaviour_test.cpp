@@ -226,6 +226,64 @@ TEST_F(MonsterBehaviour, EveryRangedKindStopsAtItsRangeAndFiresItsOwnShotOnItsOw
   }
 }
 
+// The poses of both cycles: the attack picture held still on a strike or a shot, the idle
+// picture at one picture every 10 frames from 10 frames later on; a dying ranged monster
+// shows its hurt picture in every update, its shots' poses included.
+TEST_F(MonsterBehaviour, StrikesAndShotsHoldTheAttackPoseForTenFramesThenIdle) {
+  struct Case {
+    const char* name;
+    int kind;
+    double gap;  // from the line: at it (melee) or within range (ranged)
+  } cases[] = {{"melee", 5, 0.5}, {"ranged", 4, 150}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fresh_field();
+    battle();
+    gs().kb_hp = 1e6;
+    Monster& m = spawn_above_line(c.kind, c.gap);
+    const bool ranged = m.ranged();
+    auto acted = [&] { return ranged ? m.adatk == 0 : m.atk == 0; };
+    step_until(acted, 5);
+    ASSERT_TRUE(acted());
+    for (int i = 0; i < 9; ++i) {
+      EXPECT_EQ(m.picture, m.monattk) << i;
+      EXPECT_EQ(m.anim_speed, 0) << i;
+      step();
+    }
+    EXPECT_EQ(m.picture, m.monattk);
+    step();
+    EXPECT_EQ(m.picture, m.monidle);
+    EXPECT_DOUBLE_EQ(m.anim_speed, 0.1);
+    // The next strike or shot, 10 + pause frames after the first, takes the attack pose again.
+    step(static_cast<int>(m.monatsp) - 1);
+    EXPECT_EQ(m.picture, m.monidle);
+    step();
+    EXPECT_EQ(m.picture, m.monattk);
+    EXPECT_EQ(m.anim_speed, 0);
+  }
+
+  // A dying ranged monster keeps its dying look through its next shot.
+  fresh_field();
+  battle();
+  gs().kb_hp = 1e6;
+  Monster& r = spawn_above_line(4, 150);  // pause 70: shoots on frames 1 and 81
+  step(70);
+  kill(r);
+  EXPECT_EQ(r.picture, r.mondmag);
+  std::uint64_t last = 0;
+  world.each<Mon4Bullet>([&](Mon4Bullet& b) { last = std::max(last, b.serial()); });
+  bool fired = false;
+  const Handle h = r.handle();
+  for (int i = 0; i < 14 && world.exists(h); ++i) {
+    step();
+    world.each<Mon4Bullet>([&](Mon4Bullet& b) { fired = fired || b.serial() > last; });
+    if (!world.exists(h)) break;
+    EXPECT_EQ(r.picture, r.mondmag) << i;
+    EXPECT_DOUBLE_EQ(r.anim_speed, 0.1) << i;
+  }
+  EXPECT_TRUE(fired);
+}
+
 TEST_F(MonsterBehaviour, WhileTheHeroIsDownAMonsterAtTheLineIsRemovedAndCostsALife) {
   struct Case {
     const char* name;
