@@ -284,6 +284,26 @@ TEST_F(MonsterBehaviour, StrikesAndShotsHoldTheAttackPoseForTenFramesThenIdle) {
   EXPECT_TRUE(fired);
 }
 
+TEST_F(MonsterBehaviour, ARangedMonsterAtTheLineStrikesSilentlyAndShootsToo) {
+  line();  // no hero entity: the shots fly straight down and off, hurting nobody
+  gs().kb_hp = 1e6;
+  Monster& m = spawn_above_line(3, -1);  // already into the line; damage 5, pause 75
+  std::vector<long long> shot_at;
+  std::uint64_t last = 0;
+  const std::vector<long long> struck_at = hits_on_hero(100, [&](long long f) {
+    world.each<Mon3Bullet>([&](Mon3Bullet& b) {
+      if (b.serial() <= last) return;
+      last = b.serial();
+      shot_at.push_back(f);
+    });
+  });
+  EXPECT_EQ(struck_at, (std::vector<long long>{1, 86}));
+  EXPECT_EQ(shot_at, (std::vector<long long>{1, 86}));
+  EXPECT_DOUBLE_EQ(gs().kb_hp, 1e6 - 2 * 5);
+  EXPECT_EQ(audio().plays(snd::kHeroHit), 0);
+  EXPECT_EQ(m.vspeed(), 0);
+}
+
 TEST_F(MonsterBehaviour, WhileTheHeroIsDownAMonsterAtTheLineIsRemovedAndCostsALife) {
   struct Case {
     const char* name;
