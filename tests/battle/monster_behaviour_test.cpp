@@ -87,6 +87,19 @@ TEST_F(MonsterBehaviour, MeleeStrikesOnWhileDying) {
   EXPECT_LT(gs().kb_hp, before);
   EXPECT_TRUE(world.exists(h));
   EXPECT_EQ(gs().tot_mon, 1);
+  // Hit again before its removal, by the hero and the tower: its kill stays paid once.
+  const GameState paid = gs();
+  source_on<KbBullet1>(m);
+  source_on<TowerBullet>(m);
+  step();
+  ASSERT_TRUE(world.exists(h));
+  EXPECT_EQ(gs().tot_mon, 1);
+  EXPECT_EQ(gs().gold, paid.gold);
+  EXPECT_EQ(gs().tot_exp, paid.tot_exp);
+  EXPECT_LT(m.monhp, 0);
+  step_until([&] { return !world.exists(h); }, 15);
+  EXPECT_FALSE(world.exists(h));
+  EXPECT_EQ(gs().tot_mon, 1);
 }
 
 TEST_F(MonsterBehaviour, RangedFiresOnItsFirstUpdateInRangeThenEvery10PlusPause) {
