@@ -87,6 +87,19 @@ TEST_F(MonsterBehaviour, MeleeStrikesOnWhileDying) {
   EXPECT_LT(gs().kb_hp, before);
   EXPECT_TRUE(world.exists(h));
   EXPECT_EQ(gs().tot_mon, 1);
+  // Hit again before its removal, by the hero and the tower: its kill stays paid once.
+  const GameState paid = gs();
+  source_on<KbBullet1>(m);
+  source_on<TowerBullet>(m);
+  step();
+  ASSERT_TRUE(world.exists(h));
+  EXPECT_EQ(gs().tot_mon, 1);
+  EXPECT_EQ(gs().gold, paid.gold);
+  EXPECT_EQ(gs().tot_exp, paid.tot_exp);
+  EXPECT_LT(m.monhp, 0);
+  step_until([&] { return !world.exists(h); }, 15);
+  EXPECT_FALSE(world.exists(h));
+  EXPECT_EQ(gs().tot_mon, 1);
 }
 
 TEST_F(MonsterBehaviour, RangedFiresOnItsFirstUpdateInRangeThenEvery10PlusPause) {
@@ -132,6 +145,176 @@ TEST_F(MonsterBehaviour, RangedOutOfRangeWalksOnAndAReloadEndingWhileDyingStillF
     });
   }
   EXPECT_TRUE(fired);
+}
+
+// Each melee kind walks at its own speed, stops at the line and strikes for its own damage
+// on its own pause: on contact, 10 + pause frames later, then every 15 + pause.
+TEST_F(MonsterBehaviour, EveryMeleeKindWalksStrikesAndPausesByItsOwnNumbers) {
+  struct Case {
+    int kind;
+    double speed, damage, pause;
+  } cases[] = {
+      {1, 1.5, 10, 60},  {2, 1, 3, 60},     {5, 1, 11, 70},    {6, 1, 12, 70},    {7, 1.5, 15, 80},
+      {8, 0.8, 11, 80},  {9, 0.8, 13, 80},  {10, 0.8, 12, 80}, {11, 1, 13, 80},   {12, 1.3, 13, 60},
+      {13, 1.3, 13, 60}, {14, 0.7, 12, 80}, {15, 1, 5, 60},    {18, 0.7, 13, 80}, {20, 1.2, 5, 60},
+      {21, 1, 8, 60},    {22, 1.2, 6, 60},  {23, 0.8, 10, 60}, {26, 0.7, 13, 80}, {27, 0.7, 13, 80},
+      {29, 1, 12, 70},   {32, 1, 12, 70},   {34, 1, 10, 70},   {35, 1, 8, 80},    {36, 1.2, 15, 70},
+      {37, 2, 10, 50},   {38, 1.5, 15, 70}, {39, 1.2, 13, 70}, {40, 2, 20, 80},   {41, 1.7, 18, 60},
+      {42, 1.7, 20, 60}, {45, 1, 10, 70},   {48, 1.5, 15, 70}, {49, 1.3, 15, 60}, {51, 1, 10, 70},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    fresh_field();
+    battle();
+    gs().monlv = 2;
+    gs().kb_hp = 1e6;
+    Monster& m = spawn_above_line(c.kind, 3 * c.speed + 0.01);  // reaches the line on frame 4
+    EXPECT_FALSE(m.ranged());
+    step();
+    EXPECT_DOUBLE_EQ(m.vspeed(), c.speed);
+    const double before = gs().kb_hp;
+    const std::vector<long long> at = hits_on_hero(3 + 2 * static_cast<int>(c.pause) + 40);
+    ASSERT_EQ(at.size(), 3u);
+    EXPECT_EQ(at[0], 3);
+    EXPECT_EQ(at[1] - at[0], 10 + c.pause);
+    EXPECT_EQ(at[2] - at[1], 15 + c.pause);
+    EXPECT_DOUBLE_EQ(before - gs().kb_hp, 3 * (c.damage + 0.25 * 2));
+    EXPECT_EQ(m.vspeed(), 0);
+    EXPECT_EQ(audio().plays(snd::kHeroHit), 3);
+    EXPECT_EQ(world.count<MonsterBullet>(), 0);
+  }
+}
+
+// Each ranged kind walks until its outline is within its own range of the line, fires its
+// own shot kind at its own shot speed for its own damage, aimed at the hero, stops, and fires
+// again every 10 + pause frames.
+TEST_F(MonsterBehaviour, EveryRangedKindStopsAtItsRangeAndFiresItsOwnShotOnItsOwnCadence) {
+  struct Case {
+    int kind;
+    double speed, damage, pause, range, shot_speed;
+  } cases[] = {
+      {3, 1, 5, 75, 220, 30},    {4, 1, 7, 70, 280, 30},    {16, 1, 7, 75, 220, 30},
+      {17, 1, 8, 70, 280, 30},   {19, 1, 7, 70, 250, 30},   {25, 0.8, 11, 80, 280, 25},
+      {28, 1, 10, 60, 320, 40},  {30, 1.2, 15, 90, 350, 40}, {31, 1, 10, 60, 320, 30},
+      {33, 1, 15, 80, 300, 40},  {43, 1, 15, 90, 350, 40},  {44, 1, 12, 65, 320, 30},
+      {46, 1, 3, 15, 320, 30},   {47, 1, 12, 70, 400, 30},  {50, 1, 15, 80, 350, 40},
+      {52, 1, 15, 80, 320, 40},  {53, 0.3, 20, 90, 350, 15},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    fresh_field();
+    battle();
+    gs().monlv = 2;
+    gs().kb_hp = 1e6;
+    Monster& m = spawn_above_line(c.kind, c.range + 3 * c.speed - 0.01);  // in range on frame 4
+    EXPECT_TRUE(m.ranged());
+    std::vector<long long> fired;
+    std::vector<double> gap;
+    std::uint64_t last = 0;
+    const int frames = 4 + 2 * static_cast<int>(10 + c.pause) + 1;
+    for (int f = 1; f <= frames; ++f) {
+      if (f < 4) {
+        EXPECT_DOUBLE_EQ(m.vspeed(), c.speed) << f;
+      }
+      step();
+      world.each<MonsterBullet>([&](MonsterBullet& b) {
+        if (b.serial() <= last) return;
+        last = b.serial();
+        fired.push_back(f);
+        gap.push_back(World::outline_distance(m, line()));
+        EXPECT_EQ(b.kind_name(), "Mon" + std::to_string(c.kind) + "Bullet");
+        EXPECT_DOUBLE_EQ(b.speed, c.shot_speed);
+        EXPECT_DOUBLE_EQ(b.monat, c.damage + 0.25 * 2);
+        EXPECT_DOUBLE_EQ(b.direction, point_direction(m.x, m.y, hero().x, hero().y));
+      });
+    }
+    ASSERT_EQ(fired.size(), 3u);
+    EXPECT_EQ(fired[0], 4);
+    EXPECT_EQ(fired[1] - fired[0], 10 + c.pause);
+    EXPECT_EQ(fired[2] - fired[1], 10 + c.pause);
+    EXPECT_LE(gap[0], c.range);
+    EXPECT_GT(gap[0], c.range - c.speed - 1e-9);
+    EXPECT_DOUBLE_EQ(gap[1], gap[0]);  // it stood still between its shots
+    EXPECT_EQ(m.vspeed(), 0);
+  }
+}
+
+// The poses of both cycles: the attack picture held still on a strike or a shot, the idle
+// picture at one picture every 10 frames from 10 frames later on; a dying ranged monster
+// shows its hurt picture in every update, its shots' poses included.
+TEST_F(MonsterBehaviour, StrikesAndShotsHoldTheAttackPoseForTenFramesThenIdle) {
+  struct Case {
+    const char* name;
+    int kind;
+    double gap;  // from the line: at it (melee) or within range (ranged)
+  } cases[] = {{"melee", 5, 0.5}, {"ranged", 4, 150}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fresh_field();
+    battle();
+    gs().kb_hp = 1e6;
+    Monster& m = spawn_above_line(c.kind, c.gap);
+    const bool ranged = m.ranged();
+    auto acted = [&] { return ranged ? m.adatk == 0 : m.atk == 0; };
+    step_until(acted, 5);
+    ASSERT_TRUE(acted());
+    for (int i = 0; i < 9; ++i) {
+      EXPECT_EQ(m.picture, m.monattk) << i;
+      EXPECT_EQ(m.anim_speed, 0) << i;
+      step();
+    }
+    EXPECT_EQ(m.picture, m.monattk);
+    step();
+    EXPECT_EQ(m.picture, m.monidle);
+    EXPECT_DOUBLE_EQ(m.anim_speed, 0.1);
+    // The next strike or shot, 10 + pause frames after the first, takes the attack pose again.
+    step(static_cast<int>(m.monatsp) - 1);
+    EXPECT_EQ(m.picture, m.monidle);
+    step();
+    EXPECT_EQ(m.picture, m.monattk);
+    EXPECT_EQ(m.anim_speed, 0);
+  }
+
+  // A dying ranged monster keeps its dying look through its next shot.
+  fresh_field();
+  battle();
+  gs().kb_hp = 1e6;
+  Monster& r = spawn_above_line(4, 150);  // pause 70: shoots on frames 1 and 81
+  step(70);
+  kill(r);
+  EXPECT_EQ(r.picture, r.mondmag);
+  std::uint64_t last = 0;
+  world.each<Mon4Bullet>([&](Mon4Bullet& b) { last = std::max(last, b.serial()); });
+  bool fired = false;
+  const Handle h = r.handle();
+  for (int i = 0; i < 14 && world.exists(h); ++i) {
+    step();
+    world.each<Mon4Bullet>([&](Mon4Bullet& b) { fired = fired || b.serial() > last; });
+    if (!world.exists(h)) break;
+    EXPECT_EQ(r.picture, r.mondmag) << i;
+    EXPECT_DOUBLE_EQ(r.anim_speed, 0.1) << i;
+  }
+  EXPECT_TRUE(fired);
+}
+
+TEST_F(MonsterBehaviour, ARangedMonsterAtTheLineStrikesSilentlyAndShootsToo) {
+  line();  // no hero entity: the shots fly straight down and off, hurting nobody
+  gs().kb_hp = 1e6;
+  Monster& m = spawn_above_line(3, -1);  // already into the line; damage 5, pause 75
+  std::vector<long long> shot_at;
+  std::uint64_t last = 0;
+  const std::vector<long long> struck_at = hits_on_hero(100, [&](long long f) {
+    world.each<Mon3Bullet>([&](Mon3Bullet& b) {
+      if (b.serial() <= last) return;
+      last = b.serial();
+      shot_at.push_back(f);
+    });
+  });
+  EXPECT_EQ(struck_at, (std::vector<long long>{1, 86}));
+  EXPECT_EQ(shot_at, (std::vector<long long>{1, 86}));
+  EXPECT_DOUBLE_EQ(gs().kb_hp, 1e6 - 2 * 5);
+  EXPECT_EQ(audio().plays(snd::kHeroHit), 0);
+  EXPECT_EQ(m.vspeed(), 0);
 }
 
 TEST_F(MonsterBehaviour, WhileTheHeroIsDownAMonsterAtTheLineIsRemovedAndCostsALife) {
@@ -282,6 +465,34 @@ TEST_F(MonsterBehaviour, WhileTheHeroIsDownARangedMonsterWalksAtItsOwnSpeedUnder
   step(3);
   EXPECT_DOUBLE_EQ(m.vspeed(), 1);
   EXPECT_EQ(world.count<Mon17Bullet>(), 0);
+}
+
+TEST_F(MonsterBehaviour, ARangedMonsterStandingInRangeWalksOnWhileTheHeroIsDownAndCostsALife) {
+  battle();
+  gs().kb_hp = 1e6;
+  Monster& m = spawn_above_line(3, 100);  // range 220: in range at once
+  step();
+  ASSERT_EQ(m.vspeed(), 0);
+  ASSERT_EQ(m.picture, m.monattk);
+  std::uint64_t last = 0;
+  world.each<Mon3Bullet>([&](Mon3Bullet& b) { last = std::max(last, b.serial()); });
+  ASSERT_GT(last, 0u);
+  bool fired = false;
+  line().kb_live = 0;
+  step();
+  EXPECT_DOUBLE_EQ(m.vspeed(), 1);
+  EXPECT_EQ(m.picture, m.monwalk);
+  EXPECT_DOUBLE_EQ(m.anim_speed, 0.1);
+  const Handle h = m.handle();
+  const int frames = step_until([&] {
+    world.each<Mon3Bullet>([&](Mon3Bullet& b) { fired = fired || b.serial() > last; });
+    return !world.exists(h);
+  }, 200);
+  EXPECT_FALSE(world.exists(h));
+  EXPECT_NEAR(frames, 100, 2);  // walked the 100 px to the line at its own speed
+  EXPECT_FALSE(fired);  // its reload ended on the way, yet it fired nothing
+  EXPECT_EQ(gs().nexus, 2);
+  EXPECT_EQ(gs().tot_mon, 0);
 }
 
 TEST_F(MonsterBehaviour, TheSlowingFieldNeverCarriesAMonsterThroughTheLine) {
