@@ -16,19 +16,6 @@ namespace {
 constexpr Color kBoardFill = {20, 35, 38, 255};
 constexpr Color kRim = {214, 178, 96, 255};
 
-PictureDef centred(const char* name, int w, int h, int frames, std::function<void(Draw&, int)> paint) {
-  PictureDef p;
-  p.name = name;
-  p.width = w;
-  p.height = h;
-  p.frames = frames;
-  p.origin_x = w / 2.0;
-  p.origin_y = h / 2.0;
-  p.box = {0, 0, static_cast<double>(w), static_cast<double>(h)};
-  p.paint = std::move(paint);
-  return p;
-}
-
 void paint_board(Draw& d) {
   d.round_rect({8, 12, 458, 498}, 24, kBlack, 0.35);
   paint::panel(d, {2, 2, 452, 490}, kBoardFill);
@@ -63,12 +50,12 @@ void paint_switch(Draw& d, int f) {
 }  // namespace
 
 void add_pause_pictures(PictureBook& book) {
-  book.add(centred(kPauseBoardPicture, 460, 500, 1, [](Draw& d, int) { paint_board(d); }));
-  book.add(centred(kPauseClosePicture, 64, 64, 2, [](Draw& d, int f) {
+  book.add(centred_picture(kPauseBoardPicture, 1, 460, 500, [](Draw& d, int) { paint_board(d); }));
+  book.add(centred_picture(kPauseClosePicture, 2, 64, 64, [](Draw& d, int f) {
     paint::button_plate(d, {3, 3, 61, 61}, {180, 60, 56, 255}, f == 1, {}, "✖️");
   }));
-  book.add(centred(kPauseSwitchesPicture, 90, 90, 6, paint_switch));
-  book.add(centred(kQuitButtonPicture, 190, 84, 2, [](Draw& d, int f) {
+  book.add(centred_picture(kPauseSwitchesPicture, 6, 90, 90, paint_switch));
+  book.add(centred_picture(kQuitButtonPicture, 2, 190, 84, [](Draw& d, int f) {
     paint::button_plate(d, {3, 3, 187, 81}, {150, 60, 60, 255}, f == 1, "Quit", "🚪");
   }));
 }

@@ -16,19 +16,6 @@ namespace {
 constexpr Color kBoardFill = {20, 35, 38, 255};
 constexpr Color kRim = {214, 178, 96, 255};
 
-PictureDef centred(const char* name, int w, int h, int frames, std::function<void(Draw&, int)> paint) {
-  PictureDef p;
-  p.name = name;
-  p.width = w;
-  p.height = h;
-  p.frames = frames;
-  p.origin_x = w / 2.0;
-  p.origin_y = h / 2.0;
-  p.box = {0, 0, static_cast<double>(w), static_cast<double>(h)};
-  p.paint = std::move(paint);
-  return p;
-}
-
 void paint_board(Draw& d) {
   d.round_rect({8, 14, 518, 458}, 26, kBlack, 0.35);
   paint::panel(d, {2, 2, 512, 450}, kBoardFill);
@@ -100,10 +87,10 @@ void paint_button(Draw& d, int f) {
 }  // namespace
 
 void add_result_pictures(PictureBook& book) {
-  book.add(centred(kResultBoardPicture, 520, 460, 1, [](Draw& d, int) { paint_board(d); }));
-  book.add(centred(kResultWordsPicture, 440, 130, 2, paint_words));
-  book.add(centred(kResultFacesPicture, 160, 160, 12, paint_face));
-  book.add(centred(kResultButtonsPicture, 100, 100, 6, paint_button));
+  book.add(centred_picture(kResultBoardPicture, 1, 520, 460, [](Draw& d, int) { paint_board(d); }));
+  book.add(centred_picture(kResultWordsPicture, 2, 440, 130, paint_words));
+  book.add(centred_picture(kResultFacesPicture, 12, 160, 160, paint_face));
+  book.add(centred_picture(kResultButtonsPicture, 6, 100, 100, paint_button));
   PictureDef icons;
   icons.name = kRewardIconsPicture;
   icons.frames = 2;

@@ -15,18 +15,6 @@ namespace {
 
 using namespace front_art;
 
-PictureDef centred(const char* name, int frames, int w, int h) {
-  PictureDef p;
-  p.name = name;
-  p.frames = frames;
-  p.width = w;
-  p.height = h;
-  p.origin_x = w / 2.0;
-  p.origin_y = h / 2.0;
-  p.box = {0, 0, static_cast<double>(w), static_cast<double>(h)};
-  return p;
-}
-
 // Home menu faces: 0 home, 1 leaderboards, 2 achievements, 3 information, 4 story, 5 help,
 // 6 the social page, 7 the store page.
 void paint_menu_button(Draw& d, int frame) {
@@ -115,22 +103,22 @@ void paint_currency(Draw& d, int frame) {
 }  // namespace
 
 void add_front_pictures(PictureBook& book) {
-  PictureDef menu = centred("home_menu", 8, 96, 76);
+  PictureDef menu = centred_picture("home_menu", 8, 96, 76);
   menu.paint = paint_menu_button;
   book.add(std::move(menu));
 
-  PictureDef enter = centred("home_enter", 2, 160, 90);
+  PictureDef enter = centred_picture("home_enter", 2, 160, 90);
   enter.paint = [](Draw& d, int f) {
     if (f == 0) paint_entry(d, {60, 140, 72, 255}, "⚔", "ADVENTURE", false);
     else paint_entry(d, {176, 64, 50, 255}, "🐉", "DRAGON HUNT", false);
   };
   book.add(std::move(enter));
 
-  PictureDef select = centred("stage_select_enter", 2, 160, 90);
+  PictureDef select = centred_picture("stage_select_enter", 2, 160, 90);
   select.paint = [](Draw& d, int f) { paint_entry(d, {60, 140, 72, 255}, "🗺", "STAGES", f == 0); };
   book.add(std::move(select));
 
-  PictureDef status = centred("status_icon", 13, 100, 100);
+  PictureDef status = centred_picture("status_icon", 13, 100, 100);
   status.paint = paint_status_icon;
   book.add(std::move(status));
 
@@ -141,21 +129,21 @@ void add_front_pictures(PictureBook& book) {
   };
   for (const Skin& s : {Skin{"skin_kobbin", Character::Kobbin, 10}, Skin{"skin_quessa", Character::Quessa, 9},
                         Skin{"skin_pelloc", Character::Pelloc, 6}}) {
-    PictureDef p = centred(s.name, s.frames, 96, 116);
+    PictureDef p = centred_picture(s.name, s.frames, 96, 116);
     p.paint = [wearer = s.wearer](Draw& d, int f) { paint_skin(d, wearer, f); };
     book.add(std::move(p));
   }
 
-  PictureDef emblem = centred("rank_emblem", 8, 96, 96);
+  PictureDef emblem = centred_picture("rank_emblem", 8, 96, 96);
   emblem.paint = paint_emblem;
   book.add(std::move(emblem));
 
-  PictureDef currency = centred("currency_icon", 2, 32, 32);
+  PictureDef currency = centred_picture("currency_icon", 2, 32, 32);
   currency.paint = paint_currency;
   book.add(std::move(currency));
 
   // The developer buttons: 0 CheatZek, 1 Cheat2Gold, 2 Cheat3Point, 3 Cheat4Exp.
-  PictureDef cheat = centred("cheat_button", 4, 120, 48);
+  PictureDef cheat = centred_picture("cheat_button", 4, 120, 48);
   cheat.paint = [](Draw& d, int f) {
     static constexpr std::array<std::string_view, 4> kLabels = {"+5 Zek", "+10000 G", "+0 Point", "+0 Exp"};
     paint::button_plate(d, {2, 2, 118, 46}, {110, 60, 130, 255}, false, kLabels[static_cast<std::size_t>(std::clamp(f, 0, 3))]);

@@ -2,6 +2,8 @@
 // valid as the book grows; replacing an entry rewrites it in place for the same reason.
 #include "platform/picture_book.h"
 
+#include <utility>
+
 #include "platform/color.h"
 #include "platform/draw.h"
 #include "platform/log.h"
@@ -29,6 +31,20 @@ const PictureDef& placeholder() {
 PictureBook& PictureBook::game() {
   static PictureBook book;
   return book;
+}
+
+PictureDef centred_picture(std::string name, int frames, int w, int h,
+                           std::function<void(Draw&, int)> paint) {
+  PictureDef p;
+  p.name = std::move(name);
+  p.frames = frames;
+  p.width = w;
+  p.height = h;
+  p.origin_x = w / 2.0;
+  p.origin_y = h / 2.0;
+  p.box = {0, 0, static_cast<double>(w), static_cast<double>(h)};
+  p.paint = std::move(paint);
+  return p;
 }
 
 const PictureDef& PictureBook::add(PictureDef def) {

@@ -30,6 +30,11 @@ struct PictureDef {
   std::function<void(Draw& canvas, int frame)> paint;
 };
 
+// A picture whose origin is its centre and whose outline box is its whole frame: the form of
+// most buttons, boards and icons.
+PictureDef centred_picture(std::string name, int frames, int w, int h,
+                           std::function<void(Draw&, int)> paint = {});
+
 class PictureBook {
  public:
   // The book of the whole game, filled once at start-up by register_pictures().

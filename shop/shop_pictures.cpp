@@ -26,19 +26,6 @@ constexpr Color kGold{236, 196, 92, 255};
 constexpr Color kBoard{22, 46, 50, 255};
 constexpr Color kDisabled{84, 92, 96, 255};
 
-PictureDef make(std::string name, int frames, int w, int h, std::function<void(Draw&, int)> paint) {
-  PictureDef d;
-  d.name = std::move(name);
-  d.frames = frames;
-  d.width = w;
-  d.height = h;
-  d.origin_x = w / 2.0;
-  d.origin_y = h / 2.0;
-  d.box = {0, 0, static_cast<double>(w), static_cast<double>(h)};
-  d.paint = std::move(paint);
-  return d;
-}
-
 // A glyph with the dark outline of the game's figures.
 void glyph(Draw& d, std::string_view g, double cx, double cy, double size, double alpha = 1,
            Color tint = kWhite) {
@@ -391,33 +378,33 @@ void paint_level_cap(Draw& d, int frame) {
 }  // namespace
 
 void add_shop_pictures(PictureBook& book) {
-  book.add(make("shop_backdrop", 1, 720, 1280, [](Draw& d, int) { paint_backdrop(d); }));
-  book.add(make("shop_backdrop_frame", 1, 720, 1280, [](Draw& d, int) { paint_board(d); }));
-  book.add(make("shop_tabs", 10, 92, 92, paint_tab));
-  book.add(make("shop_exit", 2, 80, 80, paint_exit));
-  book.add(make("shop_point_menu", 2, 140, 84, [](Draw& d, int f) {
+  book.add(centred_picture("shop_backdrop", 1, 720, 1280, [](Draw& d, int) { paint_backdrop(d); }));
+  book.add(centred_picture("shop_backdrop_frame", 1, 720, 1280, [](Draw& d, int) { paint_board(d); }));
+  book.add(centred_picture("shop_tabs", 10, 92, 92, paint_tab));
+  book.add(centred_picture("shop_exit", 2, 80, 80, paint_exit));
+  book.add(centred_picture("shop_point_menu", 2, 140, 84, [](Draw& d, int f) {
     icon_button(d, 140, 84, {70, 150, 90, 255}, f == 1, "🛒", 0.7, "💎");
   }));
-  book.add(make("shop_reward_ads", 6, 110, 90, paint_reward_ad));
-  book.add(make("shop_point_buttons", 3, 100, 64, paint_point_button));
-  book.add(make("shop_stat_icons", 6, 64, 64, paint_stat_icon));
-  book.add(make("shop_items", 15, 88, 88, paint_item));
-  book.add(make("shop_elixirs", 4, 88, 88, paint_elixir));
-  book.add(make("shop_zek_buttons", 12, 88, 88, paint_zek_button));
-  book.add(make("shop_spells", 6, 88, 88, paint_spell));
-  book.add(make("shop_kb_skins", 50, kTileW, kTileH, [](Draw& d, int f) { paint_skin_tile(d, shop::SkinSet::Hero, f); }));
-  book.add(make("shop_quessa_skins", 49, kTileW, kTileH,
+  book.add(centred_picture("shop_reward_ads", 6, 110, 90, paint_reward_ad));
+  book.add(centred_picture("shop_point_buttons", 3, 100, 64, paint_point_button));
+  book.add(centred_picture("shop_stat_icons", 6, 64, 64, paint_stat_icon));
+  book.add(centred_picture("shop_items", 15, 88, 88, paint_item));
+  book.add(centred_picture("shop_elixirs", 4, 88, 88, paint_elixir));
+  book.add(centred_picture("shop_zek_buttons", 12, 88, 88, paint_zek_button));
+  book.add(centred_picture("shop_spells", 6, 88, 88, paint_spell));
+  book.add(centred_picture("shop_kb_skins", 50, kTileW, kTileH, [](Draw& d, int f) { paint_skin_tile(d, shop::SkinSet::Hero, f); }));
+  book.add(centred_picture("shop_quessa_skins", 49, kTileW, kTileH,
                 [](Draw& d, int f) { paint_skin_tile(d, shop::SkinSet::Quessa, f); }));
-  book.add(make("shop_pelloc_skins", 46, kTileW, kTileH,
+  book.add(centred_picture("shop_pelloc_skins", 46, kTileW, kTileH,
                 [](Draw& d, int f) { paint_skin_tile(d, shop::SkinSet::Pelloc, f); }));
-  book.add(make("shop_material_items", 5, 84, 84, paint_material_item));
-  book.add(make("shop_materials", 24, 56, 52, paint_material));
-  book.add(make("shop_dialog_box", 1, 520, 320, [](Draw& d, int) { paint_box(d, 520, 320); }));
-  book.add(make("shop_tall_box", 1, 560, 560, [](Draw& d, int) { paint_box(d, 560, 560); }));
-  book.add(make("shop_dialog_buttons", 6, 110, 56, paint_dialog_button));
-  book.add(make("shop_mimbo", 4, 100, 100, paint_mimbo));
-  book.add(make("shop_mimbo_swirl", 4, 100, 100, paint_mimbo_swirl));
-  book.add(make("shop_level_caps", 21, 104, 104, paint_level_cap));
+  book.add(centred_picture("shop_material_items", 5, 84, 84, paint_material_item));
+  book.add(centred_picture("shop_materials", 24, 56, 52, paint_material));
+  book.add(centred_picture("shop_dialog_box", 1, 520, 320, [](Draw& d, int) { paint_box(d, 520, 320); }));
+  book.add(centred_picture("shop_tall_box", 1, 560, 560, [](Draw& d, int) { paint_box(d, 560, 560); }));
+  book.add(centred_picture("shop_dialog_buttons", 6, 110, 56, paint_dialog_button));
+  book.add(centred_picture("shop_mimbo", 4, 100, 100, paint_mimbo));
+  book.add(centred_picture("shop_mimbo_swirl", 4, 100, 100, paint_mimbo_swirl));
+  book.add(centred_picture("shop_level_caps", 21, 104, 104, paint_level_cap));
 }
 
 }  // namespace vm
