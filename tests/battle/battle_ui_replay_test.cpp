@@ -9,17 +9,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/game_binary.h"
 #include "tests/support/temp_dir.h"
 
 namespace vm {
 namespace {
-
-std::string read_all(const std::filesystem::path& p) {
-  std::ifstream in(p);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 TEST(BattleUiReplay, APausedStageShowsThePanelAndItsCloseReturnsToTheBattle) {
   const char* binary = std::getenv("VM_BINARY");
@@ -36,12 +30,12 @@ TEST(BattleUiReplay, APausedStageShowsThePanelAndItsCloseReturnsToTheBattle) {
   std::string cmd = std::string(binary) + " --headless --seed 3 --screen SavedStage1Screen --save-dir " +
                     (dir / "save").string() + " --replay " + (dir / "r.txt").string() + " >/dev/null 2>&1";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
-  const std::string paused = read_all(dir / "paused.txt");
+  const std::string paused = read_text(dir / "paused.txt");
   EXPECT_NE(paused.find("screen = Stage1Screen\n"), std::string::npos) << paused;
   EXPECT_NE(paused.find("gold = 4321\n"), std::string::npos) << "the folder was loaded";
   EXPECT_NE(paused.find("entity.StopBox = 1\n"), std::string::npos) << paused;
   EXPECT_NE(paused.find("entity.Exit2 = 1\n"), std::string::npos) << paused;
-  const std::string closed = read_all(dir / "closed.txt");
+  const std::string closed = read_text(dir / "closed.txt");
   EXPECT_NE(closed.find("entity.Ui = 1\n"), std::string::npos) << closed;
   EXPECT_EQ(closed.find("entity.StopBox = 1\n"), std::string::npos) << closed;
 

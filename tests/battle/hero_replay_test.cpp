@@ -9,17 +9,11 @@
 #include <map>
 #include <sstream>
 
+#include "tests/support/game_binary.h"
 #include "tests/support/temp_dir.h"
 
 namespace vm {
 namespace {
-
-std::string read_all(const std::filesystem::path& p) {
-  std::ifstream in(p);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 // "name = value" lines of a state dump.
 std::map<std::string, double> parse_state(const std::string& text) {
@@ -43,7 +37,7 @@ TEST(HeroReplay, TheFixtureBattlePlaysThroughItsShots) {
   ASSERT_NE(source, nullptr);
   ASSERT_NE(binary, nullptr);
   TempDir dir;
-  std::string replay = read_all(std::filesystem::path(source) / "tests/battle/hero_fixture_replay.txt");
+  std::string replay = read_text(std::filesystem::path(source) / "tests/battle/hero_fixture_replay.txt");
   ASSERT_FALSE(replay.empty());
   // Dumps at the frames of the skills' shots, and one before the first shot.
   replay += "2 state s_start.txt\n458 state s_beam.txt\n590 state s_storm.txt\n"
@@ -51,15 +45,15 @@ TEST(HeroReplay, TheFixtureBattlePlaysThroughItsShots) {
   std::ofstream(dir / "r.txt") << replay;
   std::string cmd = "cd " + dir.path().string() + " && " + binary +
                     " --headless --seed 7 --screen HeroFixtureScreen --save-dir save --replay r.txt >log.txt 2>&1";
-  ASSERT_EQ(std::system(cmd.c_str()), 0) << read_all(dir / "log.txt");
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << read_text(dir / "log.txt");
 
   for (const char* shot : {"hero_01_attack.png", "hero_02_traps.png", "hero_03_auto_allies.png",
                            "hero_04_beam_picker.png", "hero_05_beam.png", "hero_06_storm.png",
                            "hero_07_field.png", "hero_08_portal.png", "hero_09_quorllings.png"})
     EXPECT_TRUE(std::filesystem::exists(dir / shot)) << shot;
 
-  auto start = parse_state(read_all(dir / "s_start.txt"));
-  auto end = parse_state(read_all(dir / "hero_state.txt"));
+  auto start = parse_state(read_text(dir / "s_start.txt"));
+  auto end = parse_state(read_text(dir / "hero_state.txt"));
   EXPECT_EQ(start["entity.Chmp1Quessa"], 1);
   EXPECT_EQ(start["entity.Chmp2Pelloc"], 1);
   EXPECT_EQ(start["entity.Tower"], 1);
@@ -73,14 +67,14 @@ TEST(HeroReplay, TheFixtureBattlePlaysThroughItsShots) {
   EXPECT_GT(end["tot_pelloc_spl"], 0);
   EXPECT_GT(end["tot_tow_atk"], 0);
   for (const char* skill : {"beam", "storm", "move", "quorl"}) EXPECT_EQ(end[skill], start[skill] - 1) << skill;
-  EXPECT_EQ(parse_state(read_all(dir / "s_beam.txt"))["entity.Beam1"], 1);
-  EXPECT_GT(parse_state(read_all(dir / "s_storm.txt"))["entity.Storm"], 0);
-  EXPECT_EQ(parse_state(read_all(dir / "s_field.txt"))["entity.Move"], 1);
-  auto portal = parse_state(read_all(dir / "s_portal.txt"));
+  EXPECT_EQ(parse_state(read_text(dir / "s_beam.txt"))["entity.Beam1"], 1);
+  EXPECT_GT(parse_state(read_text(dir / "s_storm.txt"))["entity.Storm"], 0);
+  EXPECT_EQ(parse_state(read_text(dir / "s_field.txt"))["entity.Move"], 1);
+  auto portal = parse_state(read_text(dir / "s_portal.txt"));
   EXPECT_EQ(portal["entity.Quorl"], 1);
   EXPECT_GT(portal["entity.Quorler"], 0);
   // Every use of a skill reached the materials file.
-  std::string mate = read_all(dir / "save/kobbin_mate.ini");
+  std::string mate = read_text(dir / "save/kobbin_mate.ini");
   EXPECT_NE(mate.find("global.beam = " + std::to_string(static_cast<int>(end["beam"]))), std::string::npos)
       << mate;
 }

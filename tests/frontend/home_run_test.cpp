@@ -10,28 +10,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/game_binary.h"
 #include "tests/support/temp_dir.h"
 
 namespace vm {
 namespace {
-
-std::string binary() {
-  const char* b = std::getenv("VM_BINARY");
-  return b ? b : "./vellmarch";
-}
-
-int run(const std::string& args) {
-  std::string cmd = binary() + " " + args + " >/dev/null 2>&1";
-  int status = std::system(cmd.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string read_all(const std::filesystem::path& p) {
-  std::ifstream in(p);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 // A player in chapter 9 with both allies, a skin each for Kobbin and Quessa.
 void prepare(const std::filesystem::path& save) {
@@ -76,13 +59,13 @@ TEST(HomeRun, HomeInformationHelpSocialDialogAndAStoryPage) {
                                << "210 tap 360 1000\n"
                                << "220 tap 560 90\n"
                                << "235 shot " << out("social.png") << "\n235 state " << out("social.txt") << "\n";
-  ASSERT_EQ(run("--headless --seed 3 --save-dir " + out("save") + " --replay " + out("r.txt")), 0);
-  std::string home = read_all(dir / "home.txt");
+  ASSERT_EQ(run_game("--headless --seed 3 --save-dir " + out("save") + " --replay " + out("r.txt")), 0);
+  std::string home = read_text(dir / "home.txt");
   EXPECT_NE(home.find("screen = HomeScreen\n"), std::string::npos);
   EXPECT_NE(home.find("entity.HomeLoad = 1\n"), std::string::npos);
   EXPECT_NE(home.find("entity.Rank = 1\n"), std::string::npos);
-  EXPECT_NE(read_all(dir / "help.txt").find("entity.Help = 1\n"), std::string::npos);
-  EXPECT_NE(read_all(dir / "social.txt").find("entity.QuesHome = 1\n"), std::string::npos);
+  EXPECT_NE(read_text(dir / "help.txt").find("entity.Help = 1\n"), std::string::npos);
+  EXPECT_NE(read_text(dir / "social.txt").find("entity.QuesHome = 1\n"), std::string::npos);
 
   Shot h(dir / "home.png"), info(dir / "info.png"), help(dir / "help.png"), social(dir / "social.png");
   ASSERT_TRUE(h.s && info.s && help.s && social.s);
@@ -102,8 +85,8 @@ TEST(HomeRun, HomeInformationHelpSocialDialogAndAStoryPage) {
   // A chapter's story page, as the stage result opens it (the fixture screen boots the
   // folder and takes the latest cleared chapter, here 8).
   std::ofstream(dir / "s.txt") << "60 shot " << out("story.png") << "\n60 state " << out("story.txt") << "\n";
-  ASSERT_EQ(run("--headless --screen StoryFixtureScreen --save-dir " + out("save") + " --replay " + out("s.txt")), 0);
-  std::string story = read_all(dir / "story.txt");
+  ASSERT_EQ(run_game("--headless --screen StoryFixtureScreen --save-dir " + out("save") + " --replay " + out("s.txt")), 0);
+  std::string story = read_text(dir / "story.txt");
   EXPECT_NE(story.find("entity.Scene = 1\n"), std::string::npos);
   EXPECT_NE(story.find("entity.Ad = 1\n"), std::string::npos);
   EXPECT_NE(story.find("stage_name = 80\n"), std::string::npos);

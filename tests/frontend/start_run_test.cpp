@@ -13,31 +13,14 @@
 #include <vector>
 
 #include "state/save_files.h"
+#include "tests/support/game_binary.h"
 #include "tests/support/temp_dir.h"
 
 namespace vm {
 namespace {
 
-std::string binary() {
-  const char* b = std::getenv("VM_BINARY");
-  return b ? b : "./vellmarch";
-}
-
-int run(const std::string& args) {
-  std::string cmd = binary() + " " + args + " >/dev/null 2>&1";
-  int status = std::system(cmd.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string read_all(const std::filesystem::path& p) {
-  std::ifstream in(p);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 std::string screen_of(const std::filesystem::path& state) {
-  std::string s = read_all(state);
+  std::string s = read_text(state);
   auto at = s.find("screen = ");
   if (at == std::string::npos) return "";
   return s.substr(at + 9, s.find('\n', at) - at - 9);
@@ -78,13 +61,13 @@ TEST(StartRun, AFreshFolderShowsTheNoticeTheTitleAndThePrologueInOrder) {
   }
   r << "460 state " << (dir / "after.txt").string() << "\n";
   r.close();
-  ASSERT_EQ(run("--headless --seed 1 --save-dir " + (dir / "save").string() + " --replay " + (dir / "r.txt").string()), 0);
+  ASSERT_EQ(run_game("--headless --seed 1 --save-dir " + (dir / "save").string() + " --replay " + (dir / "r.txt").string()), 0);
 
   EXPECT_EQ(screen_of(dir / "legal.txt"), "LegalScreen");
   EXPECT_EQ(screen_of(dir / "title.txt"), "TitleScreen");
   for (const char* page : {"page0", "page1", "page2", "page3"}) {
     EXPECT_EQ(screen_of(dir / (std::string(page) + ".txt")), "PrologueScreen") << page;
-    EXPECT_NE(read_all(dir / (std::string(page) + ".txt")).find("entity.Scene = 1\n"), std::string::npos);
+    EXPECT_NE(read_text(dir / (std::string(page) + ".txt")).find("entity.Scene = 1\n"), std::string::npos);
   }
   EXPECT_EQ(screen_of(dir / "after.txt"), "HomeScreen");
   // Each shot shows something else: the notice, the title and four different pages.
@@ -107,8 +90,8 @@ TEST(StartRun, AReturningPlayerPassesThePrologue) {
   }
   std::ofstream(dir / "r.txt") << "125 tap 360 640\n"
                                << "160 state " << (dir / "s.txt").string() << "\n";
-  ASSERT_EQ(run("--headless --save-dir " + (dir / "save").string() + " --replay " + (dir / "r.txt").string()), 0);
-  std::string state = read_all(dir / "s.txt");
+  ASSERT_EQ(run_game("--headless --save-dir " + (dir / "save").string() + " --replay " + (dir / "r.txt").string()), 0);
+  std::string state = read_text(dir / "s.txt");
   EXPECT_EQ(screen_of(dir / "s.txt"), "HomeScreen");
   EXPECT_EQ(state.find("entity.Scene"), std::string::npos);
   EXPECT_NE(state.find("gold = 4321\n"), std::string::npos) << "the returning player's files were loaded";

@@ -8,15 +8,11 @@
 #include <fstream>
 
 #include "platform/color.h"
+#include "tests/support/game_binary.h"
 #include "tests/support/temp_dir.h"
 
 namespace vm {
 namespace {
-
-std::string binary() {
-  const char* b = std::getenv("VM_BINARY");
-  return b ? b : "./vellmarch";
-}
 
 Color pixel(SDL_Surface* s, int x, int y) {
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
@@ -31,7 +27,7 @@ TEST(ShopScreens, ADialogShowsTheShopFrozenBehindIt) {
   const std::string shot = (dir / "elixir.png").string();
   // Open the shop, switch the gold tab on, open the first elixir's dialog.
   std::ofstream(dir / "r.txt") << "5 tap 360 750\n9 tap 205 150\n13 tap 140 950\n17 shot " << shot << "\n18 quit\n";
-  const std::string cmd = binary() + " --headless --screen ShopFixtureScreen --save-dir " + (dir / "save").string() +
+  const std::string cmd = game_binary() + " --headless --screen ShopFixtureScreen --save-dir " + (dir / "save").string() +
                           " --replay " + (dir / "r.txt").string() + " >/dev/null 2>&1";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
   SDL_Surface* png = IMG_Load(shot.c_str());

@@ -9,28 +9,11 @@
 #include <sstream>
 
 #include "frontend/select/select_layout.h"
+#include "tests/support/game_binary.h"
 #include "tests/support/temp_dir.h"
 
 namespace vm {
 namespace {
-
-std::string binary() {
-  const char* b = std::getenv("VM_BINARY");
-  return b ? b : "./vellmarch";
-}
-
-int run(const std::string& args) {
-  std::string cmd = binary() + " " + args + " >/dev/null 2>&1";
-  int status = std::system(cmd.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string read_all(const std::filesystem::path& p) {
-  std::ifstream in(p);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 TEST(SelectReplay, AFreshGameReachesStageOnesBattleScreenFromPageOne) {
   TempDir dir;
@@ -43,13 +26,13 @@ TEST(SelectReplay, AFreshGameReachesStageOnesBattleScreenFromPageOne) {
       << "# chapter 1's cover, then stage 1's button under it\n"
       << "56 tap 100 200\n59 tap 100 200\n"
       << "62 state " << (dir / "battle.txt").string() << "\n";
-  ASSERT_EQ(run("--headless --seed 7 --save-dir " + (dir / "save").string() + " --replay " +
+  ASSERT_EQ(run_game("--headless --seed 7 --save-dir " + (dir / "save").string() + " --replay " +
                 (dir / "r.txt").string()),
             0);
-  std::string page = read_all(dir / "page.txt");
+  std::string page = read_text(dir / "page.txt");
   EXPECT_NE(page.find("screen = StageSelect1Screen\n"), std::string::npos) << page;
   EXPECT_NE(page.find("entity.Illust = 5\n"), std::string::npos) << page;
-  std::string battle = read_all(dir / "battle.txt");
+  std::string battle = read_text(dir / "battle.txt");
   EXPECT_NE(battle.find("screen = Stage1Screen\n"), std::string::npos) << battle;
   EXPECT_NE(battle.find("stage_name = 1\n"), std::string::npos) << battle;
 }
@@ -57,7 +40,7 @@ TEST(SelectReplay, AFreshGameReachesStageOnesBattleScreenFromPageOne) {
 TEST(SelectReplay, TheQuitDialogShowsTheFrozenPageBehindIt) {
   TempDir dir;
   std::ofstream(dir / "r.txt") << "3 back\n4 shot " << (dir / "quit.png").string() << "\n";
-  ASSERT_EQ(run("--headless --screen StageSelect2Screen --save-dir " + (dir / "save").string() +
+  ASSERT_EQ(run_game("--headless --screen StageSelect2Screen --save-dir " + (dir / "save").string() +
                 " --replay " + (dir / "r.txt").string()),
             0);
   SDL_Surface* png = IMG_Load((dir / "quit.png").string().c_str());
