@@ -5,6 +5,7 @@
 
 #include "game/screens.h"
 #include "platform/world.h"
+#include "state/boot.h"
 #include "state/game_access.h"
 
 namespace vm {
@@ -18,7 +19,7 @@ class SavedStageEntry final : public Kind<SavedStageEntry> {
   int stage = 1;
   void on_update() override {
     GameState& gs = game_state(*this);
-    load0(gs, save_files(world()));
+    guarded_load0(gs, save_files(world()));
     gs.stage_name = stage;
     gs.dragon_stage = 0;
     world().open_screen(battle_screen_of_stage(stage));

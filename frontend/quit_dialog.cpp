@@ -52,13 +52,6 @@ void draw_goodbye(Draw& d, const GoodbyePicture& g) {
   d.sprite(p, g.frame, 360 + p.origin_x - p.width / 2.0, kMonsterFootY - p.height / 2.0 + p.origin_y - p.height / 2.0);
 }
 
-void save_four_main_files(World& w) {
-  save0(w);
-  save_gold(w);
-  save_stage(w);
-  save_mate(w);
-}
-
 void close_quit_dialog(World& w) {
   QuitClose close;
   if (const Gameend* box = w.first<Gameend>()) close.suspended_before = box->suspended_before();
@@ -124,7 +117,7 @@ void GameYes::on_draw(Draw& d) {
 void GameYes::pressed() { play_sound(world(), snd::kCancel); }
 
 void GameYes::act() {
-  save_four_main_files(world());
+  save_progress_files(world());
   set_timer(0, kQuitDelayFrames);
 }
 
@@ -149,7 +142,7 @@ void GameNo::pressed() { play_sound(world(), snd::kRefusal); }
 
 void GameNo::act() {
   resume_slowing_field(world());
-  save_four_main_files(world());
+  save_progress_files(world());
   close_quit_dialog(world());
 }
 

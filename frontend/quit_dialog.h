@@ -82,9 +82,6 @@ class GameNo final : public Kind<GameNo, GuardedButton> {
 // The chapter of a stage number: c for 10c-9 to 10c (c 1 to 35), 36 above 350, else 0.
 int chapter_of_stage(double stage_name);
 
-// Writes the four main save files in their order: save0, save_gold, save_stage, save_mate.
-void save_four_main_files(World& w);
-
 // Closes the dialog: resumes every suspended entity, closes the battle's layers on a
 // chapter battle screen, and removes Gameend, GameYes and GameNo.
 void close_quit_dialog(World& w);

@@ -27,7 +27,9 @@
 #include "shop/shop_pictures.h"
 #include "state/game_access.h"
 #include "state/game_state.h"
+#include "state/boot.h"
 #include "state/save_files.h"
+#include "state/save_notices.h"
 #include "waves/stage_fixture_screens.h"
 #include "waves/stage_pictures.h"
 
@@ -66,7 +68,11 @@ GameHooks game_hooks() {
     // A screen opened directly skips the boot entity; load the save folder over the boot
     // values as the boot would, so that the first save such a screen makes writes the
     // player's own state back and never the bare boot values.
-    if (!first.empty()) load0(game_state(world), save_files(world));
+    if (!first.empty()) {
+      LoadReport report;
+      guarded_load0(game_state(world), save_files(world), &report);
+      report_load_trouble(world, report);
+    }
     add_game_screens(world);
     // Fixture screens for developers and tests, after the game's own order.
     add_demo_screen(world);
@@ -80,6 +86,7 @@ GameHooks game_hooks() {
     world.open_screen(first.empty() ? std::string(kLegalScreen) : first);
   };
   h.dump_state = [](World& world) { return dump(game_state(world)); };
+  h.on_quit = [](World& world) { save_on_quit(world); };
   return h;
 }
 

@@ -8,7 +8,9 @@
 #include <map>
 #include <thread>
 
+#include "platform/folder_lock.h"
 #include "platform/log.h"
+#include "platform/quit_signals.h"
 #include "platform/replay.h"
 #include "platform/sdl_audio.h"
 #include "platform/sdl_canvas.h"
@@ -64,33 +66,48 @@ void poll_window_events(std::vector<InputEvent>& out, const SdlCanvas& canvas, b
   }
 }
 
-// Full-screen platform panels (adverts, the game-services overlay) take every touch and
+// Full-screen platform panels (adverts, the game-services overlay, a question of the notice
+// board) take every touch and
 // back key that begins while they show, its release included: a panel that closes (or is
 // closed by that very press) while the finger or the key is down must not hand the game a
 // release whose press it never saw, since some controls act on any release over them and the
 // back key acts on its release. What began on the game stays the game's to its release, so
-// no button is left armed under a panel. The overlay closes on a press or the back key.
+// no button is left armed under a panel. The overlay closes on a press or the back key; a
+// question answers on the release of one of its buttons, or of the back key.
 void deliver_frame_input(World& world, Services& services, std::vector<InputEvent>& events) {
+  NoticeBoard& notices = services.notices();
   for (const InputEvent& e : events) {
     const bool down = e.type == InputEvent::Type::Press || e.type == InputEvent::Type::BackPress;
     const bool up = e.type == InputEvent::Type::Release || e.type == InputEvent::Type::Back;
     const bool touch = e.type == InputEvent::Type::Press || e.type == InputEvent::Type::Release;
     if (down) {
       const bool overlay = services.game_services().overlay() != GameServices::Overlay::None;
-      const bool taken = overlay || services.adverts().panel_open();
+      const bool question = notices.question_open();
+      const bool taken = overlay || question || services.adverts().panel_open();
       if (touch) services.set_touch_taken_by_panel(taken);
       else services.set_back_key_taken_by_panel(taken);
-      if (overlay) services.game_services().take_press();
+      if (question) {
+        if (touch) notices.press(e.x, e.y);
+      } else if (overlay) {
+        services.game_services().take_press();
+      }
       if (taken) continue;
     } else if (up) {
       const bool taken = touch ? services.touch_taken_by_panel() : services.back_key_taken_by_panel();
       if (touch) services.set_touch_taken_by_panel(false);
       else services.set_back_key_taken_by_panel(false);
-      if (taken) continue;
+      if (taken) {
+        if (notices.question_open()) {
+          if (touch) notices.release(e.x, e.y, world);
+          else notices.back(world);
+        }
+        continue;
+      }
     }
     world.push_input(e);
   }
   events.clear();
+  notices.tick();
   if (std::optional<int> answer = services.adverts().tick())
     world.push_input({InputEvent::Type::RewardAnswer, 0, 0, *answer});
 }
@@ -111,6 +128,10 @@ bool parse_options(int argc, const char* const* argv, AppOptions& out, std::stri
       out.headless = true;
     } else if (a == "--save-dir") {
       if (!value(v)) return false;
+      if (v.empty()) {
+        error = "--save-dir needs a folder name";
+        return false;
+      }
       out.save_dir = std::filesystem::path(v);
     } else if (a == "--seed") {
       std::uint64_t s = 0;
@@ -176,6 +197,16 @@ int run_app(const AppOptions& options, const GameHooks& hooks) {
   std::error_code ec;
   std::filesystem::create_directories(save_dir, ec);
   if (ec) log::warn("cannot create the save folder " + save_dir.string() + ": " + ec.message());
+  // Before anything in the folder is read or written.
+  FolderLock::Outcome lock_outcome = FolderLock::Outcome::Failed;
+  std::string lock_error;
+  const std::unique_ptr<FolderLock> lock = FolderLock::take(save_dir, lock_outcome, lock_error);
+  if (!lock) {
+    log::error(lock_error);
+    SDL_Quit();
+    return 1;
+  }
+  catch_quit_signals();
 
   std::unique_ptr<SdlCanvas> canvas =
       options.headless ? SdlCanvas::headless() : SdlCanvas::window("Vellmarch");
@@ -213,9 +244,14 @@ int run_app(const AppOptions& options, const GameHooks& hooks) {
     canvas->begin_frame();
     auto next_tick = std::chrono::steady_clock::now();
     const auto frame_time = std::chrono::microseconds(33333);
+    bool closed = false;  // the window closed or a quit signal: leave as the game would
     while (!quit && (end_frame < 0 || static_cast<long long>(world.frame()) < end_frame)) {
       long long f = static_cast<long long>(world.frame()) + 1;
-      if (!options.headless) poll_window_events(pending, *canvas, quit);
+      if (!options.headless) poll_window_events(pending, *canvas, closed);
+      if (closed || quit_signal_received()) {
+        closed = true;
+        break;
+      }
       for (const ReplayCommand* c : replay.at(f)) {
         switch (c->type) {
           case ReplayCommand::Type::Press: pending.push_back({InputEvent::Type::Press, c->x, c->y}); break;
@@ -234,6 +270,7 @@ int run_app(const AppOptions& options, const GameHooks& hooks) {
       world.step(&canvas->draw());
       services.adverts().draw(canvas->draw());
       services.game_services().draw(canvas->draw());
+      services.notices().draw(canvas->draw());
       canvas->present();
 
       for (const ReplayCommand* c : replay.at(f)) {
@@ -262,6 +299,10 @@ int run_app(const AppOptions& options, const GameHooks& hooks) {
         if (next_tick > now) std::this_thread::sleep_until(next_tick);
         else next_tick = now;  // running behind: do not try to catch up
       }
+    }
+    if (closed && hooks.on_quit) {
+      log::info("closing: saving the game");
+      hooks.on_quit(world);
     }
   }
   canvas.reset();

@@ -35,13 +35,17 @@ struct GameHooks {
   std::function<void(World&, const std::string& first)> install;
   // The game-state lines of a "state" dump ("name = value" each).
   std::function<std::string(World&)> dump_state;
+  // The window was closed or a quit signal came: saves what the game would save there.
+  std::function<void(World&)> on_quit;
 };
 
 // Parses the command line; false with a message for a bad one.
 bool parse_options(int argc, const char* const* argv, AppOptions& out, std::string& error);
 
 // Runs the game; returns the process exit status (0, or 2 for a bad replay or output path,
-// 1 when the platform cannot start).
+// 1 when the platform cannot start or another game holds the save folder). Closing the
+// window, SIGTERM, SIGINT and SIGHUP end the run after the frame under way, through the
+// game's on_quit; the end of a headless run's frames and a replay's "quit" end it where it is.
 int run_app(const AppOptions& options, const GameHooks& hooks);
 
 // The window's events of this frame as the game's input, appended to `out` in canvas

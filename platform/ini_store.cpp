@@ -12,13 +12,16 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <system_error>
+#include <thread>
 
+#include "platform/file_read.h"
 #include "platform/log.h"
 
 namespace vm {
@@ -39,8 +42,14 @@ bool step_allowed(WriteStep step, const std::filesystem::path& path) {
   return false;
 }
 
+std::string& last_failure() {
+  static std::string text;
+  return text;
+}
+
 void log_failure(const std::filesystem::path& path, const char* what, int err) {
-  log::error("could not save " + path.string() + ": " + what + ": " + std::strerror(err));
+  last_failure() = std::string(what) + ": " + std::strerror(err);
+  log::error("could not save " + path.string() + ": " + last_failure());
 }
 
 bool write_all(int fd, std::string_view text) {
@@ -78,6 +87,43 @@ std::string_view trim(std::string_view s) {
   return s.substr(first, last - first + 1);
 }
 
+constexpr auto kRetryPause = std::chrono::milliseconds(20);
+
+// Whether a line is one an ini file of ours can hold: blank, a comment, "[section]" or
+// "key = value", in printable ASCII (tabs allowed).
+bool readable_line(std::string_view line) {
+  for (char c : line) {
+    const auto u = static_cast<unsigned char>(c);
+    if ((u < 0x20 && c != '\t') || u >= 0x7f) return false;
+  }
+  const std::string_view t = trim(line);
+  if (t.empty() || t.front() == ';' || t.front() == '#') return true;
+  if (t.front() == '[') return t.size() > 2 && t.back() == ']' && t.find(']') == t.size() - 1;
+  const std::size_t eq = t.find('=');
+  return eq != std::string_view::npos && !trim(t.substr(0, eq)).empty() && t.front() != ']';
+}
+
+// The text with every line that is not readable left out, counted in `report`.
+std::string readable_lines(std::string_view text, IniReadReport& report) {
+  std::string out;
+  out.reserve(text.size());
+  int number = 0;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (!readable_line(line)) {
+      if (report.skipped_lines++ == 0) report.first_skipped = number;
+      continue;
+    }
+    out.append(line);
+    out.push_back('\n');
+  }
+  return out;
+}
+
 }  // namespace
 
 struct IniFile::Impl {
@@ -91,30 +137,74 @@ IniFile::~IniFile() {
 }
 
 bool IniFile::open(const std::filesystem::path& path) {
+  open_new(path);
+  FileRead file;
+  for (int attempt = 1; attempt <= kIniReadAttempts; ++attempt) {
+    file = read_regular_file(path, kMaxIniBytes);
+    if (file.outcome != FileRead::Outcome::Failed) break;
+    log::warn("could not read " + path.string() + " (attempt " + std::to_string(attempt) + " of " +
+              std::to_string(kIniReadAttempts) + "): " + file.why());
+    if (attempt < kIniReadAttempts) std::this_thread::sleep_for(kRetryPause);
+  }
+  switch (file.outcome) {
+    case FileRead::Outcome::Missing: return true;  // no file yet: reads give defaults
+    case FileRead::Outcome::NotRegular:
+    case FileRead::Outcome::Failed:
+      m_report.outcome = IniReadReport::Outcome::Unreadable;
+      m_report.why = file.why();
+      log::error("could not read " + path.string() + ": " + m_report.why);
+      return false;
+    case FileRead::Outcome::TooLarge:
+      m_report.outcome = IniReadReport::Outcome::TooLarge;
+      m_report.why = "larger than " + std::to_string(kMaxIniBytes / 1024) + " KB";
+      log::error(path.string() + " is " + m_report.why + "; only its first part is read");
+      break;
+    case FileRead::Outcome::Read:
+      m_report.outcome = IniReadReport::Outcome::Read;
+      break;
+  }
+  m_report.empty_file = file.text.empty();
+  // A line cut by the size limit is not whole: leave it out rather than read a shortened value.
+  if (m_report.outcome == IniReadReport::Outcome::TooLarge) {
+    const std::size_t last = file.text.rfind('\n');
+    file.text.resize(last == std::string::npos ? 0 : last + 1);
+  }
+  const std::string clean = readable_lines(file.text, m_report);
+  if (m_report.skipped_lines > 0)
+    log::warn(path.string() + ": " + std::to_string(m_report.skipped_lines) +
+              " damaged line(s) skipped, the first at line " + std::to_string(m_report.first_skipped));
+  if (m_impl->ini.LoadData(clean) < 0) {
+    // Only a failed allocation is left to fail here; read nothing rather than part.
+    m_impl->ini.Reset();
+    m_report.outcome = IniReadReport::Outcome::Unreadable;
+    m_report.why = "it could not be parsed";
+    log::error("could not read " + path.string() + ": " + m_report.why);
+    return false;
+  }
+  return m_report.outcome == IniReadReport::Outcome::Read;
+}
+
+void IniFile::open_new(const std::filesystem::path& path) {
   if (m_open) close();
   m_impl->ini.Reset();
   m_path = path;
+  m_report = IniReadReport{};
   m_open = true;
   m_dirty = false;
+}
 
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) {
-    if (errno == ENOENT || errno == ENOTDIR) return true;  // no file yet: reads give defaults
-    log::warn("could not read " + path.string() + ": " + std::strerror(errno));
-    return false;
+std::vector<std::pair<std::string, std::string>> IniFile::entries() const {
+  std::vector<std::pair<std::string, std::string>> out;
+  CSimpleIniA::TNamesDepend sections;
+  m_impl->ini.GetAllSections(sections);
+  sections.sort(CSimpleIniA::Entry::LoadOrder());
+  for (const CSimpleIniA::Entry& section : sections) {
+    CSimpleIniA::TNamesDepend keys;
+    m_impl->ini.GetAllKeys(section.pItem, keys);
+    keys.sort(CSimpleIniA::Entry::LoadOrder());
+    for (const CSimpleIniA::Entry& key : keys) out.emplace_back(section.pItem, key.pItem);
   }
-  std::string text;
-  char buffer[8192];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
-  const bool read_error = std::ferror(f) != 0;
-  std::fclose(f);
-  if (read_error || m_impl->ini.LoadData(text) < 0) {
-    log::warn("could not read " + path.string());
-    m_impl->ini.Reset();
-    return false;
-  }
-  return true;
+  return out;
 }
 
 double IniFile::read(std::string_view section, std::string_view key, double fallback) const {
@@ -148,6 +238,7 @@ bool IniFile::close() {
   if (m_dirty) {
     std::string text;
     if (m_impl->ini.Save(text) < 0) {
+      last_failure() = "formatting failed";
       log::error("could not save " + m_path.string() + ": formatting failed");
       ok = false;
     } else {
@@ -224,6 +315,8 @@ bool write_file_atomically(const std::filesystem::path& path, std::string_view t
   if (have_aside) ::unlink(aside.c_str());
   return true;
 }
+
+std::string last_write_failure() { return last_failure(); }
 
 std::string format_number(double value) {
   char buffer[64];

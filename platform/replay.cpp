@@ -1,9 +1,10 @@
 #include "platform/replay.h"
 
+#include "platform/file_read.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <fstream>
 #include <sstream>
 
 namespace vm {
@@ -62,7 +63,14 @@ bool parse_replay(const std::string& text, const std::string& file, Replay& out,
     if (w.size() < 2) return fail("expected \"<frame> <command> ...\"");
     ReplayCommand c;
     c.line = line;
-    if (!to_frame(w[0], c.frame)) return fail("bad frame number \"" + w[0] + "\"");
+    if (!to_frame(w[0], c.frame)) {
+      const bool digits = w[0].find_first_not_of("0123456789") == std::string::npos;
+      if (!digits) return fail("bad frame number \"" + w[0] + "\"");
+      c.frame = kMaxReplayFrame + 1;  // a whole number too large for the type
+    }
+    if (c.frame > kMaxReplayFrame)
+      return fail("frame " + w[0] + " is past the last frame a replay may name (" +
+                  std::to_string(kMaxReplayFrame) + ")");
     const std::string& cmd = w[1];
     auto want_args = [&](std::size_t n) { return w.size() == n + 2; };
     if (cmd == "press" || cmd == "release" || cmd == "tap") {
@@ -99,14 +107,24 @@ bool parse_replay(const std::string& text, const std::string& file, Replay& out,
 }
 
 bool load_replay(const std::filesystem::path& file, Replay& out, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = file.string() + ": cannot read the replay file";
-    return false;
+  const FileRead read = read_regular_file(file, kMaxReplayBytes);
+  switch (read.outcome) {
+    case FileRead::Outcome::Read: break;
+    case FileRead::Outcome::TooLarge: {
+      const auto lines = std::count(read.text.begin(), read.text.end(), '\n');
+      error = file.string() + ":" + std::to_string(lines + 1) + ": the replay file is larger than " +
+              std::to_string(kMaxReplayBytes / (1024 * 1024)) + " MB";
+      return false;
+    }
+    case FileRead::Outcome::NotRegular:
+      error = file.string() + ": not a replay file (a folder or a special file)";
+      return false;
+    case FileRead::Outcome::Missing:
+    case FileRead::Outcome::Failed:
+      error = file.string() + ": cannot read the replay file (" + read.why() + ")";
+      return false;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return parse_replay(ss.str(), file.string(), out, error);
+  return parse_replay(read.text, file.string(), out, error);
 }
 
 }  // namespace vm

@@ -8,11 +8,17 @@
 // state and quit after that frame's drawing.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace vm {
+
+// A replay reaches at most this frame (over a year at 30 frames a second), and its file is
+// at most this large; anything beyond is refused as not a replay.
+inline constexpr long long kMaxReplayFrame = 1'000'000'000;
+inline constexpr std::size_t kMaxReplayBytes = 64 * 1024 * 1024;
 
 struct ReplayCommand {
   enum class Type { Press, Release, Back, Key, Shot, State, Quit };

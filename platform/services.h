@@ -1,5 +1,5 @@
 // The platform services a game reaches from its entities: audio, random numbers, adverts,
-// game services, device, settings, and the save folder. The app makes the real set; tests
+// game services, device, settings, the notice board, and the save folder. The app makes the real set; tests
 // make one with null audio in a temporary folder.
 #pragma once
 
@@ -10,6 +10,7 @@
 #include "platform/audio.h"
 #include "platform/device.h"
 #include "platform/game_services.h"
+#include "platform/notice_board.h"
 #include "platform/random.h"
 #include "platform/settings.h"
 
@@ -29,6 +30,7 @@ class Services {
   Adverts& adverts() { return *m_adverts; }
   GameServices& game_services() { return *m_games; }
   Device& device() { return *m_device; }
+  NoticeBoard& notices() { return m_notices; }
 
   // The null backend when the services run without sound, else nullptr.
   NullAudio* null_audio() { return dynamic_cast<NullAudio*>(m_audio.get()); }
@@ -49,6 +51,7 @@ class Services {
   std::unique_ptr<Adverts> m_adverts;
   std::unique_ptr<GameServices> m_games;
   std::unique_ptr<Device> m_device;
+  NoticeBoard m_notices;
   bool m_touch_taken_by_panel = false;
   bool m_back_key_taken_by_panel = false;
 };

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/file_read.h"
 #include "platform/log.h"
 
 namespace vm {
@@ -18,6 +19,8 @@ namespace {
 
 constexpr const char* kSection = "settings";
 constexpr std::size_t kMaxLength = 512;
+// A settings file holds a dozen short lines; anything far larger is not one.
+constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
 
 enum class Kind { Identifier, Flag, Address, Line };
 
@@ -123,12 +126,12 @@ Settings::Settings() {
 
 void Settings::load(const std::filesystem::path& file) {
   m_values = m_defaults;
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return;  // no file: the defaults are the settings
+  const FileRead read = read_regular_file(file, kMaxSettingsBytes);
+  if (read.outcome == FileRead::Outcome::Missing) return;  // no file: the defaults are the settings
 
   CSimpleIniA ini;
-  if (ini.LoadFile(file.string().c_str()) < 0) {
-    log::warn("settings: cannot read " + file.string() + "; using the built-in settings");
+  if (read.outcome != FileRead::Outcome::Read || ini.LoadData(read.text) < 0) {
+    log::warn("settings: cannot read " + file.string() + " (" + read.why() + "); using the built-in settings");
     return;
   }
   CSimpleIniA::TNamesDepend keys;

@@ -5,6 +5,7 @@
 #include "shop/level_caps.h"
 #include "shop/point_menu.h"
 #include "shop/shop_text.h"
+#include "state/boot.h"
 #include "state/game_access.h"
 
 namespace vm {
@@ -14,7 +15,7 @@ class ShopFixtureNote final : public Kind<ShopFixtureNote> {
  public:
   static constexpr std::string_view kName = "ShopFixtureNote";
   // The shop shows what the save folder holds (a new game when it is empty), as after boot.
-  void on_create() override { load0(game_state(world()), save_files(world())); }
+  void on_create() override { guarded_load0(game_state(world()), save_files(world())); }
   void on_draw(Draw& d) override {
     shop::text(d, 360, 560, world().screen(), shop::style(FontRole::Headline, kWhite, HAlign::Center));
   }

@@ -13,6 +13,13 @@ namespace vm {
 // etc files. A flag set over a backup that is no longer complete loads the main files
 // instead. Returns whether stage 1 has been cleared, that is whether the boot asks for the
 // next screen at once.
-bool boot_load(GameState& gs, const SaveFiles& files);
+//
+// Every file read is judged (save_guard.h): a file that could not be read is held for the
+// run, a damaged one is set aside before anything writes it; what was found goes into
+// `report` when one is given. The guard then knows the record is loaded.
+bool boot_load(GameState& gs, const SaveFiles& files, LoadReport* report = nullptr);
+
+// load0 with the same judging and guarding, for a screen opened without the boot.
+void guarded_load0(GameState& gs, const SaveFiles& files, LoadReport* report = nullptr);
 
 }  // namespace vm

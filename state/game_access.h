@@ -25,6 +25,15 @@ bool save_stage(World& w);
 bool save_etc(World& w);
 bool save_mate(World& w);
 
+// The four progress files, as the quit dialog writes them: "kobbin.ini", "kobbin1.ini",
+// "kobbin2.ini", "kobbin_mate.ini"; inside a won run's outcome countdown the stage file goes
+// first, so the currency file never holds a first-clear reward whose clear is not on disk.
+void save_progress_files(World& w);
+// What the game saves when it is closed from outside (the window, a quit signal): the four
+// progress files, once the record has been loaded from them. Before the boot has loaded it
+// the record holds no progress, and nothing is written.
+void save_on_quit(World& w);
+
 // Shows notice `number` (1 to 19): sets the shared `message` and creates one popup.
 void show_message(World& w, int number);
 

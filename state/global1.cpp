@@ -3,6 +3,7 @@
 #include "platform/world.h"
 #include "state/boot.h"
 #include "state/game_access.h"
+#include "state/save_notices.h"
 
 namespace vm {
 
@@ -13,7 +14,10 @@ void Global1::on_create() {
   GameServices& games = w.services().game_services();
   // The boot does not wait for the answer; a refused sign-in changes nothing here.
   if (!games.signed_in()) games.sign_in();
-  if (boot_load(game_state(w), save_files(w))) w.next_screen();
+  LoadReport report;
+  const bool cleared_first_stage = boot_load(game_state(w), save_files(w), &report);
+  report_load_trouble(w, report);
+  if (cleared_first_stage) w.next_screen();
 }
 
 void Global1::on_game_start() {

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_read.h"
 #include "platform/log.h"
 
 namespace vm {
@@ -353,6 +354,85 @@ TEST_F(IniStoreTest, AReadOnlyFolderFailsCleanly) {
   EXPECT_FALSE(ini.close());
   fs::permissions(folder, fs::perms::owner_all);
   EXPECT_EQ(slurp(file), "[kobbin]\nglobal.gold = 1500\n");
+}
+
+}  // namespace
+}  // namespace vm
+
+namespace vm {
+namespace {
+
+// Damage costs the lines it touches: a NUL byte, control bytes, a torn section header or a
+// line without "=" is skipped alone, and every line after it still reads.
+TEST_F(IniStoreTest, ADamagedLineCostsThatLineOnly) {
+  struct Case {
+    const char* what;
+    std::string bad_line;
+  } cases[] = {
+      {"a NUL byte", std::string("global.b = 2\0junk", 17)},
+      {"a lone NUL byte", std::string("\0", 1)},
+      {"control bytes", "global.\x01\x02 = 7"},
+      {"bytes past ASCII", "global.b = \xff\xfe"},
+      {"a torn section header", "[kobbin"},
+      {"a line without '='", "global.b 2"},
+      {"an empty key", " = 4"},
+  };
+  for (const Case& c : cases) {
+    const fs::path file = m_dir / "d.ini";
+    spit(file, "[s]\nglobal.a = 1\n" + c.bad_line + "\nglobal.c = 3\r\nglobal.d = 4\n");
+    IniFile ini;
+    EXPECT_TRUE(ini.open(file)) << c.what;
+    EXPECT_EQ(ini.read("s", "global.a", 0), 1) << c.what;
+    EXPECT_EQ(ini.read("s", "global.c", 0), 3) << c.what;
+    EXPECT_EQ(ini.read("s", "global.d", 0), 4) << c.what;
+    EXPECT_EQ(ini.report().skipped_lines, 1) << c.what;
+    EXPECT_EQ(ini.report().first_skipped, 3) << c.what;
+  }
+}
+
+TEST_F(IniStoreTest, AFailedReadIsTriedAgainBeforeItCounts) {
+  const fs::path file = m_dir / "r.ini";
+  spit(file, "[s]\nk = 5\n");
+  int reads = 0;
+  set_read_fault_hook([&](const fs::path&) { return ++reads < kIniReadAttempts ? EIO : 0; });
+  IniFile once;
+  EXPECT_TRUE(once.open(file)) << "the last attempt succeeds";
+  EXPECT_EQ(once.read("s", "k", 0), 5);
+  EXPECT_EQ(reads, kIniReadAttempts);
+
+  reads = 0;
+  set_read_fault_hook([&](const fs::path&) { return ++reads, EIO; });
+  IniFile never;
+  EXPECT_FALSE(never.open(file));
+  EXPECT_EQ(reads, kIniReadAttempts);
+  EXPECT_EQ(never.report().outcome, IniReadReport::Outcome::Unreadable);
+  EXPECT_EQ(never.read("s", "k", -1), -1);
+  set_read_fault_hook(nullptr);
+}
+
+TEST_F(IniStoreTest, AFileOverTheLimitReadsItsFirstPartOnly) {
+  const fs::path file = m_dir / "big.ini";
+  std::string text = "[s]\nk = 5\n";
+  while (text.size() <= kMaxIniBytes) text += "global.unknown_key_number_" + std::to_string(text.size()) + " = 1\n";
+  text += "late = 9\n";
+  spit(file, text);
+  IniFile ini;
+  EXPECT_FALSE(ini.open(file));
+  EXPECT_EQ(ini.report().outcome, IniReadReport::Outcome::TooLarge);
+  EXPECT_EQ(ini.read("s", "k", 0), 5);
+  EXPECT_EQ(ini.read("s", "late", 0), 0);
+  EXPECT_EQ(ini.report().skipped_lines, 0) << "the line the limit cuts is left out, not counted as damage";
+}
+
+TEST_F(IniStoreTest, AFileOpenedNewHoldsOnlyWhatIsWritten) {
+  const fs::path file = m_dir / "n.ini";
+  spit(file, "[s]\nold = 1\nk = 2\n[other]\nx = 3\n");
+  IniFile ini;
+  ini.open_new(file);
+  EXPECT_EQ(ini.read("s", "old", 0), 0) << "nothing is read";
+  ini.write("s", "k", 4);
+  ASSERT_TRUE(ini.close());
+  EXPECT_EQ(slurp(file), "[s]\nk = 4\n");
 }
 
 }  // namespace

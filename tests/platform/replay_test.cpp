@@ -49,6 +49,12 @@ TEST(Replay, BadLinesNameTheFileAndLine) {
       {"5 jump 1 2\n", "r.txt:1: unknown command \"jump\""},
       {"\n\nx tap 1 2\n", "r.txt:3: bad frame number \"x\""},
       {"-1 back\n", "r.txt:1: bad frame number \"-1\""},
+      // A frame that a tap's release (one frame later) would push past the type's end.
+      {"1 back\n9223372036854775807 tap 1 2\n",
+       "r.txt:2: frame 9223372036854775807 is past the last frame a replay may name (1000000000)"},
+      {"99999999999999999999999 back\n",
+       "r.txt:1: frame 99999999999999999999999 is past the last frame a replay may name (1000000000)"},
+      {"1000000001 shot a.png\n", "r.txt:1: frame 1000000001 is past the last frame a replay may name (1000000000)"},
       {"4 tap 1\n", "r.txt:1: tap takes <x> <y>"},
       {"4 press 1 y\n", "r.txt:1: bad coordinates"},
       {"4 press 1 nan\n", "r.txt:1: bad coordinates"},
