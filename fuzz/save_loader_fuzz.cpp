@@ -3,8 +3,14 @@
 // is a state the game can run: every field finite, the repaired ranges held. Writing that
 // state with the five writers and loading it again gives the same state bit for bit, and
 // writing it a second time gives the same bytes: a save of a damaged folder is a whole one.
+// A file whose read at the boot was incomplete (damaged lines, nothing readable) is never
+// written over: after the game's first saves its bytes are still there, in place or in the
+// copy the boot set aside.
 #include <cmath>
 #include <cstdint>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -68,6 +74,13 @@ bool save_all(const GameState& gs, const SaveFiles& files) {
 
 std::string folder_bytes(const std::filesystem::path& folder) { return folder_to_input(folder); }
 
+std::string read_bytes(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
 void round_trip(const GameState& loaded, const FuzzFolder& out, const char* how) {
   out.clear();
   const SaveFiles files(out.path());
@@ -98,11 +111,24 @@ void run(std::string_view data, const FuzzFolder& in, const FuzzFolder& out) {
   check_playable(backup, "load0_bu");
 
   // The boot last: with the restore flag set it writes into the folder.
+  std::map<std::string, std::string> before;
+  for (std::string_view name : kFolderFiles) before[std::string(name)] = read_bytes(in.path() / name);
   GameState booted;
-  const bool cleared = boot_load(booted, files);
+  LoadReport report;
+  const SaveFiles boot_files(in.path());
+  const bool cleared = boot_load(booted, boot_files, &report);
   check(cleared == (booted.stg[1] >= 1), "boot_load's answer does not follow stage 1");
   check_playable(booted, "boot_load");
   if (!first_difference(booted, main).empty()) round_trip(booted, out, "boot_load");
+
+  // The game's first saves, over the folder the boot judged.
+  save_all(booted, boot_files);
+  for (const SaveFileRead& f : report.files) {
+    if (f.trouble == SaveFileRead::Trouble::None || f.empty_file) continue;
+    const std::string name = f.path.filename().string();
+    const bool kept = read_bytes(f.path) == before[name] || (f.set_aside && read_bytes(*f.set_aside) == before[name]);
+    check(kept, name + " was written over although its read was incomplete (" + f.why + ")");
+  }
 
   // Settings are only read; whatever the file holds, each one keeps the form its users
   // rely on (an address for the browser, an identifier for an ini key or a service call).
