@@ -5,9 +5,10 @@
 // Everything renders mono float samples at a given rate and is deterministic (noise comes
 // from a seeded generator), so a sound renders the same at every first use.
 //
-// Levels: every cue comes out at one loudness (kCueLoudness, see loudness()) with its peak
-// under kCuePeak, and squares and saws are band-limited, low-passed and free of DC, so nothing
-// in the book is loud or harsh and no cue stands out from the others.
+// Levels: every sound-book entry that plays once ends levelled (level()) to one loudness
+// (kCueLoudness, see loudness()) with its peak under kCuePeak; tunes stay under kTunePeak.
+// Squares and saws are band-limited, low-passed and carry no DC, so nothing in the book is
+// loud or harsh and no cue stands out from the others.
 #pragma once
 
 #include <cstdint>
