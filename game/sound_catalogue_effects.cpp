@@ -1,6 +1,6 @@
 // The short effects of the sound book: interface taps, shop cues, battle hits and booms, the
 // skills and spells, the dragons' roars and the result jingles. Each is a few soft voices of
-// the synthesiser; every one ends normalised to the cue peak, so none is louder than another.
+// the synthesiser; every one ends levelled to the cue loudness, so none is louder than another.
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -19,10 +19,9 @@ using synth::Wave;
 
 double note(double midi) { return synth::note_frequency(midi); }
 
-// Every effect ends here: the cue peak, and no louder at its loudest moment than the rest.
+// Every effect ends here: at the loudness of every other cue, its peak under the cue peak.
 Samples finish(Samples s, int rate) {
-  synth::normalise(s, synth::kCuePeak);
-  synth::limit_loudness(s, rate);
+  synth::level(s, rate);
   return s;
 }
 

@@ -36,7 +36,10 @@ synth::Tune demo_tune() {
 
 void add_demo_sounds(SoundBook& book) {
   auto effect = [&book](const char* name, synth::Samples (*cue)(int, double)) {
-    book.add({name, false, [cue](std::vector<float>& out, int rate) { out = cue(rate, 1.0); }});
+    book.add({name, false, [cue](std::vector<float>& out, int rate) {
+                out = cue(rate, 1.0);
+                synth::level(out, rate);
+              }});
   };
   effect("demo_tap", synth::tap);
   effect("demo_click", synth::click);

@@ -11,7 +11,8 @@
 namespace vm::synth {
 namespace {
 
-constexpr double kTwoPi = 6.28318530717958647692;
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kTwoPi = 2 * kPi;
 
 // Smooths the jump of a square or saw over one sample on each side, which removes most of
 // the aliasing that makes naive squares sound harsh.
@@ -46,9 +47,44 @@ std::size_t samples_for(double seconds, int rate) {
 }
 
 Samples finish_cue(Samples s) {
-  normalise(s, kCuePeak);
+  normalise(s, kReadyCuePeak);
   return s;
 }
+
+// The K-weighting of loudness meters as two biquads at any rate: a shelf lifting everything
+// above about 1.5 kHz by 4 dB (the head's effect on what reaches the ear), then a high-pass
+// under about 40 Hz (the ear's deafness to the lowest notes).
+class KWeighting {
+ public:
+  explicit KWeighting(int rate) {
+    double k = std::tan(kPi * 1681.974450955533 / rate);
+    double q = 0.7071752369554196;
+    double vh = std::pow(10.0, 3.999843853973347 / 20.0), vb = std::pow(vh, 0.4996667741545416);
+    double a0 = 1 + k / q + k * k;
+    m_shelf = {(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
+               2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+    k = std::tan(kPi * 38.13547087602444 / rate);
+    q = 0.5003270373238773;
+    a0 = 1 + k / q + k * k;
+    m_highpass = {1, -2, 1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+  }
+  double step(double x) { return m_highpass.step(m_shelf.step(x)); }
+
+ private:
+  struct Biquad {
+    double b0 = 1, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    double step(double x) {
+      double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+      x2 = x1;
+      x1 = x;
+      y2 = y1;
+      y1 = y;
+      return y;
+    }
+  };
+  Biquad m_shelf, m_highpass;
+};
 
 }  // namespace
 
@@ -86,7 +122,9 @@ Samples render(const Tone& tone, int rate) {
     double v = 0;
     switch (tone.wave) {
       case Wave::Square: {
-        v = phase < duty ? 1.0 : -1.0;
+        // A pulse of this duty averages 2 duty - 1; taking that off keeps a thin pulse from
+        // carrying a DC offset that thumps as its envelope opens and closes.
+        v = (phase < duty ? 1.0 : -1.0) - (2 * duty - 1);
         v += poly_blep(phase, dt);
         v -= poly_blep(std::fmod(phase + 1.0 - duty, 1.0), dt);
         break;
@@ -178,23 +216,41 @@ void normalise(Samples& samples, double target) {
 }
 
 double loudness(const Samples& samples, int rate) {
-  if (samples.empty() || rate <= 0) return 0;
-  std::size_t window = std::clamp<std::size_t>(static_cast<std::size_t>(rate / 20), 1, samples.size());
-  // A running sum over the window, stepped one sample at a time.
-  double sum = 0, loudest = 0;
+  if (samples.empty() || rate <= 0) return kSilence;
+  std::size_t window = std::max<std::size_t>(static_cast<std::size_t>(rate / 10), 1);
+  KWeighting weighting(rate);
+  std::vector<double> squares(samples.size());
   for (std::size_t i = 0; i < samples.size(); ++i) {
-    sum += static_cast<double>(samples[i]) * samples[i];
-    if (i >= window) sum -= static_cast<double>(samples[i - window]) * samples[i - window];
-    if (i + 1 >= window) loudest = std::max(loudest, sum);
+    double y = weighting.step(samples[i]);
+    squares[i] = y * y;
   }
-  return std::sqrt(std::max(loudest, 0.0) / static_cast<double>(window));
+  // A running sum over the window, stepped one sample at a time; a sound shorter than the
+  // window is summed whole and counted over the full window.
+  double sum = 0, loudest = 0;
+  for (std::size_t i = 0; i < squares.size(); ++i) {
+    sum += squares[i];
+    if (i >= window) sum -= squares[i - window];
+    loudest = std::max(loudest, sum);
+  }
+  double mean_square = loudest / static_cast<double>(window);
+  if (!(mean_square > 1e-12)) return kSilence;
+  return std::max(10.0 * std::log10(mean_square) - 0.691, kSilence);
 }
 
-void limit_loudness(Samples& samples, int rate, double target) {
+void level(Samples& samples, int rate, double loudness_db, double ceiling) {
   double now = loudness(samples, rate);
-  if (!(now > target) || !(target > 0)) return;
-  double gain = target / now;
+  double p = peak(samples);
+  if (now <= kSilence || !(p > 0)) return;
+  double gain = std::pow(10.0, (loudness_db - now) / 20.0);
+  gain = std::min(gain, std::clamp(ceiling, 0.0, 1.0) / p);
   for (float& s : samples) s = static_cast<float>(s * gain);
+}
+
+double dc_offset(const Samples& samples) {
+  if (samples.empty()) return 0;
+  double sum = 0;
+  for (float s : samples) sum += s;
+  return sum / static_cast<double>(samples.size());
 }
 
 double note_frequency(double midi_note) { return 440.0 * std::pow(2.0, (midi_note - 69.0) / 12.0); }
@@ -312,14 +368,17 @@ Samples render_pass(const Tune& tune, int rate, bool fold) {
 
 Samples render_tune(const Tune& tune, int rate) {
   Samples out = render_pass(tune, rate, true);
+  // The pass is one turn of a loop, so taking its mean off every sample removes the DC
+  // without opening a seam.
+  auto dc = static_cast<float>(dc_offset(out));
+  for (float& s : out) s -= dc;
   normalise(out, kTunePeak);
   return out;
 }
 
 Samples render_phrase(const Tune& tune, int rate) {
   Samples out = render_pass(tune, rate, false);
-  normalise(out, kCuePeak);
-  limit_loudness(out, rate);
+  level(out, rate);
   return out;
 }
 
@@ -334,8 +393,10 @@ Samples tap(int rate, double pitch) {
 }
 
 Samples click(int rate, double pitch) {
+  // An even square: a thinner pulse, once its DC is taken off, spends its peak in spikes and
+  // comes out quieter than the other cues for the same peak.
   Tone body{.wave = Wave::Square, .freq = 1800 * pitch, .freq_end = 1200 * pitch, .seconds = 0.008,
-            .volume = 0.5, .duty = 0.3, .env = {0.001, 0.006, 0.3, 0.012}, .lowpass = 5000};
+            .volume = 0.5, .duty = 0.5, .env = {0.001, 0.006, 0.3, 0.012}, .lowpass = 5000};
   return finish_cue(render(body, rate));
 }
 

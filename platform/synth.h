@@ -5,8 +5,10 @@
 // Everything renders mono float samples at a given rate and is deterministic (noise comes
 // from a seeded generator), so a sound renders the same at every first use.
 //
-// Loudness: cues come out normalised to a modest peak (kCuePeak) and squares and saws are
-// band-limited and low-passed, so nothing in the book is loud or harsh.
+// Levels: every sound-book entry that plays once ends levelled (level()) to one loudness
+// (kCueLoudness, see loudness()) with its peak under kCuePeak; tunes stay under kTunePeak.
+// Squares and saws are band-limited, low-passed and carry no DC, so nothing in the book is
+// loud or harsh and no cue stands out from the others.
 #pragma once
 
 #include <cstdint>
@@ -19,14 +21,18 @@ namespace vm::synth {
 
 using Samples = std::vector<float>;
 
-// The peak the ready cues are normalised to; tunes use kTunePeak, quieter, as they run
-// under the effects.
-inline constexpr double kCuePeak = 0.6;
+// The highest peak of a cue: 2 dB under full scale, so a cue never clips, even after the
+// rounding to 16 bits. Tunes stay under kTunePeak, lower, as they run under the effects.
+inline constexpr double kCuePeak = 0.8;
 inline constexpr double kTunePeak = 0.45;
-// Peaks alone do not make sounds equally loud (a held square at a peak of 0.6 is far louder
-// than a click that reaches it once), so sound-book entries also keep their loudest moment
-// under this loudness (see loudness()).
-inline constexpr double kCueLoudness = 0.3;
+// The peak of the ready cues below, the parts that entries mix.
+inline constexpr double kReadyCuePeak = 0.6;
+// The loudness every cue is levelled to, in dB on the scale of loudness(). Peaks alone do not
+// make sounds equally loud (a held square at a given peak is far louder than a click that
+// reaches it once), so cues are matched by loudness and only kept under the peak.
+inline constexpr double kCueLoudness = -16.0;
+// What loudness() says of silence.
+inline constexpr double kSilence = -120.0;
 
 enum class Wave { Square, Triangle, Sine, Saw, Noise };
 
@@ -49,7 +55,8 @@ struct Tone {
   double freq_end = 0;     // Hz at the end of the release; 0 keeps the pitch
   double seconds = 0.1;    // how long the note is held; the release follows
   double volume = 0.5;     // 0 to 1
-  double duty = 0.5;       // squares only: the share of the cycle spent high
+  double duty = 0.5;       // squares only: the share of the cycle spent high (the wave is
+                           // centred on zero whatever the duty, so it carries no DC)
   Envelope env{};
   double lowpass = 0;      // cut-off in Hz; 0 leaves the tone as it is
   std::uint32_t seed = 1;  // noise only
@@ -74,11 +81,16 @@ void tremolo(Samples& samples, double hz, double depth, int rate);
 double peak(const Samples& samples);
 // Scales the samples so the loudest one sits at `target` (silence is left alone).
 void normalise(Samples& samples, double target = kCuePeak);
-// The root mean square of the loudest 50 ms (of the whole, when shorter): how loud a sound
-// strikes the ear at its loudest moment.
+// How loud a sound strikes the ear at its loudest moment, in dB: the mean square of its
+// loudest 100 ms after the K-weighting of broadcast loudness meters (a high-pass under about
+// 40 Hz and a 4 dB shelf above about 1.5 kHz, as the ear hears), as 10 log10 - 0.691. A
+// full-scale 1 kHz sine reads -3 dB; a sound shorter than 100 ms is measured over 100 ms, as
+// the ear sums a short sound over about that long. kSilence for silence.
 double loudness(const Samples& samples, int rate);
-// Scales the samples down, never up, so that their loudness is at most `target`.
-void limit_loudness(Samples& samples, int rate, double target = kCueLoudness);
+// Scales the samples to `loudness_db`, or as near as `ceiling` lets the peak go.
+void level(Samples& samples, int rate, double loudness_db = kCueLoudness, double ceiling = kCuePeak);
+// The mean of the samples: 0 for a sound without DC offset.
+double dc_offset(const Samples& samples);
 
 // Notes: MIDI numbers, C4 = 60, A4 = 69 = 440 Hz.
 double note_frequency(double midi_note);
@@ -109,16 +121,17 @@ struct Tune {
 int tune_steps(const Tune& tune);
 // Samples in one pass: a whole number of beats at the tune's tempo.
 std::size_t tune_length(const Tune& tune, int rate);
-// One pass of the tune, tune_length samples long, normalised to kTunePeak. Tails of notes
-// that ring past the end are folded back onto the start, so played on a loop it runs on
-// without a seam.
+// One pass of the tune, tune_length samples long, without DC and normalised to kTunePeak.
+// Tails of notes that ring past the end are folded back onto the start, so played on a loop
+// it runs on without a seam.
 Samples render_tune(const Tune& tune, int rate);
 // The same pass as a phrase that ends (a jingle): the last notes ring on past the last step
-// instead of folding back onto the start; normalised to kCuePeak and kept to kCueLoudness.
+// instead of folding back onto the start; levelled as a cue (see level()).
 Samples render_phrase(const Tune& tune, int rate);
 
-// Ready cues. `pitch` scales every frequency (1 = as designed); results are normalised to
-// kCuePeak.
+// Ready cues. `pitch` scales every frequency (1 = as designed). They are parts to build an
+// entry from, so each comes out at one peak (kReadyCuePeak) and keeps its balance against
+// the other voices of a mix; the entry levels the whole at its end.
 Samples tap(int rate, double pitch = 1);      // a soft button tap
 Samples click(int rate, double pitch = 1);    // a shorter, drier tick
 Samples coin(int rate, double pitch = 1);     // two bright rising notes

@@ -304,8 +304,7 @@ Samples speak(std::string_view phrase, const VoiceTimbre& timbre, int rate, doub
     if (phase >= 1.0) phase -= 1.0;
   }
   if (timbre.lowpass > 0) lowpass(out, timbre.lowpass, rate);
-  normalise(out, kCuePeak);
-  limit_loudness(out, rate);
+  level(out, rate);
   return out;
 }
 

@@ -34,8 +34,8 @@ struct VoiceTimbre {
 bool valid_phrase(std::string_view phrase);
 
 // The phrase in the timbre, its pitch moved by `pitch_shift` semitones (so lines of one
-// speaker can differ in register too). Normalised to kCuePeak and kept to kCueLoudness; an
-// invalid phrase logs a warning and renders as nothing.
+// speaker can differ in register too). Levelled as a cue (see level()); an invalid phrase
+// logs a warning and renders as nothing.
 Samples speak(std::string_view phrase, const VoiceTimbre& timbre, int rate, double pitch_shift = 0);
 
 }  // namespace vm::synth

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vm::synth {
@@ -126,7 +127,7 @@ TEST(Synth, CuesAreAudibleWithinRangeAndShort) {
     EXPECT_GE(seconds, c.min_s) << c.name;
     EXPECT_LE(seconds, c.max_s) << c.name;
     EXPECT_TRUE(all_in_range(s)) << c.name;
-    EXPECT_NEAR(peak(s), kCuePeak, 1e-3) << c.name;
+    EXPECT_NEAR(peak(s), kReadyCuePeak, 1e-3) << c.name;
     EXPECT_GT(rms(s), 0.02) << c.name;
     EXPECT_EQ(s, c.cue(kRate, 1.0)) << c.name << " must render the same every time";
   }
@@ -204,21 +205,75 @@ TEST(Synth, TremoloDipsByItsDepthAtItsRate) {
   EXPECT_EQ(untouched, flat);
 }
 
-TEST(Synth, LoudnessIsTheLoudestMomentAndLimitingOnlyLowersIt) {
-  // A soft long tone with one loud burst: the burst sets the loudness.
-  Samples s(kRate, 0.1f);
-  for (std::size_t i = kRate / 2; i < kRate / 2 + kRate / 10; ++i) s[i] = (i % 2) ? 0.8f : -0.8f;
-  EXPECT_NEAR(loudness(s, kRate), 0.8, 1e-3);
-  Samples short_one(100, 0.5f);  // shorter than the window: the whole of it
-  EXPECT_NEAR(loudness(short_one, kRate), 0.5, 1e-6);
-  EXPECT_EQ(loudness({}, kRate), 0.0);
+Samples sine(double hz, double seconds, double amplitude) {
+  Samples s(static_cast<std::size_t>(seconds * kRate));
+  for (std::size_t i = 0; i < s.size(); ++i)
+    s[i] = static_cast<float>(amplitude * std::sin(6.283185307179586 * hz * static_cast<double>(i) / kRate));
+  return s;
+}
 
-  limit_loudness(s, kRate, 0.4);
-  EXPECT_NEAR(loudness(s, kRate), 0.4, 1e-3);
-  EXPECT_NEAR(s[0], 0.05, 1e-4) << "the whole sound scales, not only the loud part";
-  Samples quiet(kRate, 0.1f);
-  limit_loudness(quiet, kRate, 0.4);
-  EXPECT_EQ(quiet, Samples(kRate, 0.1f)) << "a quiet sound is never raised";
+TEST(Synth, LoudnessIsTheLoudestMomentAsTheEarWeighsIt) {
+  // The scale of loudness meters: a full-scale 1 kHz sine reads -3 dB.
+  EXPECT_NEAR(loudness(sine(997, 1, 1), kRate), -3.01, 0.02);
+  // A soft tone with one loud burst: the burst sets the loudness.
+  Samples s = sine(997, 1, 0.1);
+  Samples burst = sine(997, 0.2, 0.8);
+  std::copy(burst.begin(), burst.end(), s.begin() + kRate / 2);
+  EXPECT_NEAR(loudness(s, kRate), -3.01 + 20 * std::log10(0.8), 0.05);
+  // The weighting: deep notes count for less and highs for a little more than the middle.
+  double middle = loudness(sine(1000, 1, 0.5), kRate);
+  EXPECT_LT(loudness(sine(30, 1, 0.5), kRate), middle - 6);
+  EXPECT_LT(loudness(sine(100, 1, 0.5), kRate), middle - 1);
+  EXPECT_NEAR(loudness(sine(4000, 1, 0.5), kRate), middle + 3.3, 0.5);
+  // A sound shorter than 100 ms counts over 100 ms: a tenth as long, 10 dB softer.
+  EXPECT_NEAR(loudness(sine(1000, 0.01, 0.5), kRate), loudness(sine(1000, 0.1, 0.5), kRate) - 10, 0.2);
+  EXPECT_EQ(loudness({}, kRate), kSilence);
+  EXPECT_EQ(loudness(Samples(kRate, 0.0f), kRate), kSilence);
+}
+
+TEST(Synth, LevelMeetsTheCueLoudnessUnlessThePeakStopsIt) {
+  for (double amplitude : {0.05, 0.9}) {  // raised and lowered alike
+    Samples s = sine(700, 0.5, amplitude);
+    Samples before = s;
+    level(s, kRate);
+    EXPECT_NEAR(loudness(s, kRate), kCueLoudness, 0.01) << amplitude;
+    EXPECT_NEAR(s[100] / before[100], s[kRate / 4] / before[kRate / 4], 1e-4) << "the whole sound scales alike";
+  }
+  // A lone spike cannot reach the loudness without passing the peak: it stops at the peak.
+  Samples spike(kRate / 10, 0.0f);
+  spike[10] = 0.1f;
+  level(spike, kRate);
+  EXPECT_NEAR(peak(spike), kCuePeak, 1e-6);
+  EXPECT_LT(loudness(spike, kRate), kCueLoudness);
+  Samples quiet(kRate, 0.0f);
+  level(quiet, kRate);
+  EXPECT_EQ(quiet, Samples(kRate, 0.0f));
+}
+
+TEST(Synth, SquaresCarryNoDcWhateverTheirDuty) {
+  for (double duty : {0.125, 0.25, 0.5, 0.7}) {
+    // Two hundred whole cycles, so that a part cycle adds nothing to the mean.
+    Tone tone{.wave = Wave::Square, .freq = 400, .seconds = 0.5, .volume = 0.5, .duty = duty,
+              .env = {0.0, 0.0, 1.0, 0.0}};
+    Samples s = render(tone, kRate);
+    EXPECT_NEAR(dc_offset(s), 0, 1e-3) << duty;
+    // Still a pulse of that duty: high for that share of the cycle.
+    double high = static_cast<double>(std::count_if(s.begin(), s.end(), [](float v) { return v > 0; }));
+    EXPECT_NEAR(high / static_cast<double>(s.size()), duty, 0.02) << duty;
+  }
+  EXPECT_NEAR(dc_offset(Samples(10, 0.25f)), 0.25, 1e-9);
+  EXPECT_EQ(dc_offset({}), 0.0);
+}
+
+TEST(Synth, TuneLoopsCarryNoDc) {
+  // Low-passed noise (a soft kick) wanders off zero over a pass; the loop takes its mean off.
+  Tune tune{.bpm = 120, .steps_per_beat = 2,
+            .voices = {{.wave = Wave::Noise, .notes = "C4 . . . C4 . . .", .volume = 0.35,
+                        .env = {0.001, 0.06, 0.0, 0.04}, .lowpass = 250},
+                       {.wave = Wave::Square, .notes = "C4 - E4 - G4 - - -", .volume = 0.3, .duty = 0.25}}};
+  Samples s = render_tune(tune, kRate);
+  EXPECT_NEAR(dc_offset(s), 0, 1e-6);
+  EXPECT_NEAR(peak(s), kTunePeak, 1e-6);
 }
 
 TEST(Synth, PhraseLetsTheLastNoteRingInsteadOfFolding) {
@@ -230,7 +285,7 @@ TEST(Synth, PhraseLetsTheLastNoteRingInsteadOfFolding) {
   // The phrase grows by the last note's release.
   EXPECT_NEAR(static_cast<double>(phrase.size()), loop.size() + 0.3 * kRate, 2);
   EXPECT_LE(peak(phrase), kCuePeak + 1e-6);
-  EXPECT_LE(loudness(phrase, kRate), kCueLoudness + 1e-6);
+  EXPECT_NEAR(loudness(phrase, kRate), kCueLoudness, 0.01) << "a phrase is levelled as a cue";
   // In the loop the tail of the last note comes back at the start; in the phrase the start
   // stays silent until the first note.
   Samples loop_head(loop.begin() + kRate / 20, loop.begin() + kRate / 5);

@@ -57,7 +57,7 @@ TEST(VoiceSynth, SpeechIsSoftInRangeAndTheSameEveryTime) {
   for (float v : s) ASSERT_TRUE(std::isfinite(v) && v >= -1 && v <= 1);
   EXPECT_GT(peak(s), 0.2);
   EXPECT_LE(peak(s), kCuePeak + 1e-6);
-  EXPECT_LE(loudness(s, kRate), kCueLoudness + 1e-6);
+  EXPECT_NEAR(loudness(s, kRate), kCueLoudness, 1.5) << "a line is as loud as the other cues";
   EXPECT_EQ(s, speak("ha! ya^ ko~_", timbre, kRate));
   EXPECT_TRUE(speak("ha? ya", timbre, kRate).empty()) << "a phrase it cannot read says nothing";
 }
