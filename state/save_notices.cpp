@@ -25,21 +25,21 @@ bool any_held(const LoadReport& report) {
 
 std::string load_trouble_text(const LoadReport& report) {
   std::string text;
-  auto add = [&](const std::string& line) { text += (text.empty() ? "" : "#") + line; };
+  auto add = [&](const std::string& line) { text += (text.empty() ? "" : "##") + line; };
   for (const SaveFileRead& f : report.files) {
     const std::string name = name_of(f.path);
+    const bool nothing = f.keys_found == 0;
     if (f.trouble == SaveFileRead::Trouble::Unreadable) {
-      add(name + " could not be read (" + f.why + ").");
-      add("It is kept as it is, and nothing is saved into it this time.");
+      add(name + " could not be read (" + f.why + ").#It is kept as it is: nothing is saved#into it this time.");
     } else if (f.trouble == SaveFileRead::Trouble::Damaged) {
+      const std::string found = nothing ? ": nothing in it could be read." : " (" + f.why + ").";
       if (f.empty_file) {
         add(name + " was empty: its values start anew.");
       } else if (f.held) {
-        add(name + " is damaged (" + f.why + ") and no copy of it could be kept.");
-        add("It is kept as it is, and nothing is saved into it this time.");
+        add(name + " is damaged" + found + "#No copy of it could be kept, so it is kept as it is:#nothing is saved into it this time.");
       } else {
-        add(name + " was damaged (" + f.why + "): what could be read is loaded.");
-        add("The file as it was is kept as " + name_of(*f.set_aside) + ".");
+        add(name + " was damaged" + found + (nothing ? "" : "#What could be read is loaded.") +
+            "#The file as it was is kept as#" + name_of(*f.set_aside) + ".");
       }
     }
   }
@@ -47,7 +47,7 @@ std::string load_trouble_text(const LoadReport& report) {
 }
 
 std::string save_failing_text(const std::string& file, const std::string& why) {
-  return "Saving failed: " + file + " could not be written" + (why.empty() ? "." : " (" + why + ").") +
+  return "Saving failed: " + file + " could not be written" + (why.empty() ? "." : "#(" + why + ").") +
          "#Your progress is not safe yet; the game keeps trying.";
 }
 
@@ -58,7 +58,7 @@ void report_load_trouble(World& w, const LoadReport& report) {
   NoticeBoard& board = w.services().notices();
   const std::string text = load_trouble_text(report);
   if (backup_complete(save_files(w))) {
-    board.ask(text + "##A backup of your progress is there. Restore it?", {"Restore backup", "Keep playing"}, 1,
+    board.ask(text + "##A backup of your progress is there.#Restore it?", {"Restore backup", "Keep playing"}, 1,
               [](World& world, int button) {
                 if (button == kRestoreButton) restore_backup_now(world);
               });
