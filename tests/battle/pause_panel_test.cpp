@@ -600,23 +600,36 @@ TEST_F(PausePanel, EitherCloseOfTheBackupDialogBringsBackTheSlowingFieldsLoop) {
   }
 }
 
-TEST_F(PausePanel, TheQuitDialogOverTheHuntsPanelReturnsToTheHuntAsTheCloseButtonDoes) {
+TEST_F(PausePanel, OnTheHuntTheQuitDialogClosesOverThePanelAndLeavesItOpenWithLiveControls) {
   open_hunt();
   step(5);
   field_running();
   open_pause();
+  ASSERT_TRUE(audio().is_paused(snd::kFieldLoop));
   back();
   step();
   ASSERT_TRUE(world.exists<Gameend>());
   tap(kQuitNoX, kQuitButtonY);
   EXPECT_FALSE(world.exists<Gameend>());
-  EXPECT_TRUE(world.members(StopBox::info()).empty()) << "no panel left with live controls over the hunt";
-  EXPECT_TRUE(world.members(Exit2::info()).empty());
-  EXPECT_TRUE(world.members(Save::info()).empty());
-  EXPECT_TRUE(world.exists<Ui>());
+  // The panel stays on screen, every control of it live, and the hunt runs again beneath it.
+  ASSERT_TRUE(panel_open());
+  for (const KindInfo* k : {&Exit2::info(), &PointMenu::info(), &ClearBtnMenu::info(), &ClearBtnRe::info(),
+                            &Sound::info(), &Bgm::info(), &Save::info(), &GameendBtn::info()}) {
+    ASSERT_FALSE(world.members(*k).empty()) << k->name;
+    EXPECT_FALSE(world.members(*k).front()->suspended()) << k->name;
+  }
+  EXPECT_EQ(world.members(Save::info()).size(), 2u);
+  EXPECT_EQ(stop_btn().pause, 1);
   EXPECT_FALSE(hunt()->suspended());
+  const int frame = hunt_frame();
+  step(3);
+  EXPECT_EQ(hunt_frame(), frame + 3);
+  EXPECT_FALSE(audio().is_paused(snd::kFieldLoop)) << "No brings the slowing field's loop back on every screen";
+  // Its close button then returns to the hunt, and the pause button opens the panel again.
+  close_panel();
+  EXPECT_FALSE(panel_open());
+  EXPECT_TRUE(world.members(Exit2::info()).empty());
   EXPECT_EQ(stop_btn().pause, 0);
-  EXPECT_FALSE(audio().is_paused(snd::kFieldLoop));
   open_pause();
   EXPECT_TRUE(panel_open());
 }
