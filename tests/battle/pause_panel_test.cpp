@@ -12,6 +12,7 @@
 #include "battle/clear.h"
 #include "battle/clear_buttons.h"
 #include "battle/dialog_pictures.h"
+#include "battle/kb_bullet1.h"
 #include "battle/display_pictures.h"
 #include "battle/pause_controls.h"
 #include "battle/pause_pictures.h"
@@ -602,7 +603,7 @@ TEST_F(PausePanel, EitherCloseOfTheBackupDialogBringsBackTheSlowingFieldsLoop) {
 
 TEST_F(PausePanel, OnTheHuntTheQuitDialogClosesOverThePanelAndLeavesItOpenWithLiveControls) {
   open_hunt();
-  step(5);
+  step(60);  // past the hero's first permission to fire
   field_running();
   open_pause();
   ASSERT_TRUE(audio().is_paused(snd::kFieldLoop));
@@ -625,6 +626,11 @@ TEST_F(PausePanel, OnTheHuntTheQuitDialogClosesOverThePanelAndLeavesItOpenWithLi
   step(3);
   EXPECT_EQ(hunt_frame(), frame + 3);
   EXPECT_FALSE(audio().is_paused(snd::kFieldLoop)) << "No brings the slowing field's loop back on every screen";
+  // A tap on a control of the panel reaches the control and not the field hidden beneath it.
+  const double sound = gs().sound;
+  tap(250, 540);
+  EXPECT_NE(gs().sound, sound);
+  EXPECT_EQ(world.count<KbBullet1>(), 0) << "no shot fired at the tap";
   // Its close button then returns to the hunt, and the pause button opens the panel again.
   close_panel();
   EXPECT_FALSE(panel_open());
