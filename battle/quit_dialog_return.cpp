@@ -7,9 +7,9 @@
 
 namespace vm {
 
-void return_from_quit_dialog(World& w, const std::vector<Handle>& suspended_before) {
+void return_from_quit_dialog(World& w, const std::vector<Handle>& suspended_before, bool chapter_screen) {
   if (!w.members(StopBox::info()).empty()) {
-    return_from_pause_panel(w);
+    if (chapter_screen) return_from_pause_panel(w);
     return;
   }
   if (!w.members(Clear::info()).empty()) {

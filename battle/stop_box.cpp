@@ -34,6 +34,9 @@ void return_from_pause_panel(World& w) {
 
 void StopBox::on_create() {
   m_still = world().capture_still();
+  // Over the still picture only the panel's controls take a touch, also when the hunt runs
+  // on beneath an open panel.
+  covers_screen = true;
   x = 360;
   y = 560;
   picture = &PictureBook::game().get(kPauseBoardPicture);

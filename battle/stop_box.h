@@ -6,9 +6,10 @@
 //
 // The panel's close set (the panel and its ten controls) goes together whenever the panel
 // closes. Every way back from the panel to the battle (its close button, the backup dialog,
-// the quit dialog) resumes every suspended entity, removes the close set, sets the pause
-// button's `pause` back to 0 and brings back the slowing field's loop; only the close button
-// also brings the banner back.
+// the quit dialog on a chapter's battle screen) resumes every suspended entity, removes the
+// close set, sets the pause button's `pause` back to 0 and brings back the slowing field's
+// loop; only the close button also brings the banner back. On the dragon hunt's screen the
+// quit dialog's close leaves the panel open, its controls live, over the running hunt.
 #pragma once
 
 #include <memory>

@@ -23,9 +23,10 @@ bool back_key_held(World& w) {
 }
 
 void close_over_battle(World& w, const QuitClose& close) {
-  // The battle puts its layers back: the pause panel closes, a stage result stands as it
-  // was with the finished battle frozen behind it; elsewhere nothing more happens.
-  return_from_quit_dialog(w, close.suspended_before);
+  // The battle puts its layers back: on a chapter's battle screen the pause panel closes; a
+  // stage result stands as it was with the finished battle frozen behind it; elsewhere
+  // nothing more happens.
+  return_from_quit_dialog(w, close.suspended_before, is_chapter_battle_screen(w.screen()));
 }
 
 }  // namespace vm

@@ -67,7 +67,8 @@ void HomeYes::act() {
     if (gs.google == 0) set_timer(kTimerStore, kGrantFrames);
   }
   save_flags(w);
-  // The page is open in the browser; the screen runs again beneath the dialog.
+  // The page is open in the browser; the screen runs again beneath the dialog, which still
+  // takes every touch (the backdrop covers the menu).
   w.resume_all();
 }
 
@@ -75,7 +76,7 @@ void HomeYes::on_timer(int n) {
   World& w = world();
   GameState& gs = game_state(w);
   double& flag = n == kTimerSocial ? gs.facebook : gs.google;
-  // A second dialog opened beneath this one may have granted the bonus meanwhile.
+  // The bonus goes once, however often the timer was armed.
   if (flag == 0) {
     gs.zek += kBonusZek;
     gs.tot_zek += kBonusZek;

@@ -156,6 +156,9 @@ class Entity {
   double alpha = 1;
   int depth = 0;            // larger draws further back; equal depth draws in creation order
   bool visible = true;      // hidden: not drawn, takes no touch, still updates and contacts
+  // Draws over the whole canvas (a still picture of the screen): while it stands, visible and
+  // unsuspended, the entities drawn behind it take no touch on themselves.
+  bool covers_screen = false;
 
   // Shows `pic` from its first frame at `speed` frames per game frame (unchanged when the
   // same picture is shown again).

@@ -34,6 +34,21 @@ void call(Entity& e, F&& f) {
   if (e.alive() && !e.suspended()) f();
 }
 
+// The entity that covers the screen in front of every other cover (the last of them to be
+// drawn), or nullptr: what it covers takes no touch on itself.
+const Entity* frontmost_cover(const std::vector<Entity*>& live) {
+  const Entity* front = nullptr;
+  for (const Entity* e : live)  // creation order: a later one at the same depth is drawn over
+    if (e->covers_screen && e->visible && (!front || e->depth <= front->depth)) front = e;
+  return front;
+}
+
+// Whether `e` is drawn behind `cover` (a larger depth, or the same depth and created first).
+bool drawn_behind(const Entity& e, const Entity& cover) {
+  if (&e == &cover) return false;
+  return e.depth > cover.depth || (e.depth == cover.depth && e.serial() < cover.serial());
+}
+
 // A kind and every kind below it, computed once per kind; kinds only ever join the table,
 // so the lists are rebuilt only when a new kind has registered.
 const std::vector<const KindInfo*>& family_of(const KindInfo& k) {
@@ -450,8 +465,10 @@ void World::run_input() {
         m_touch_x = ev.x;
         m_touch_y = ev.y;
         std::vector<Entity*> over;
+        const Entity* cover = frontmost_cover(all);
         for (Entity* e : all)
-          if (e->visible && e->picture && e->contains(ev.x, ev.y)) over.push_back(e);
+          if (e->visible && e->picture && e->contains(ev.x, ev.y) && !(cover && drawn_behind(*e, *cover)))
+            over.push_back(e);
         bool press = ev.type == InputEvent::Type::Press;
         for (Entity* e : over) {
           HandlerScope scope(*this);

@@ -16,8 +16,6 @@ namespace vm {
 namespace {
 
 TEST(BattleUiReplay, APausedStageShowsThePanelAndItsCloseReturnsToTheBattle) {
-  const char* binary = std::getenv("VM_BINARY");
-  ASSERT_NE(binary, nullptr);
   TempDir dir;
   std::filesystem::create_directories(dir / "save");
   std::ofstream(dir / "save" / "kobbin1.ini") << "[kobbin1]\nglobal.gold = 4321\n";
@@ -27,9 +25,9 @@ TEST(BattleUiReplay, APausedStageShowsThePanelAndItsCloseReturnsToTheBattle) {
                                << "70 tap 518 353\n"
                                << "73 state " << (dir / "closed.txt").string() << "\n"
                                << "74 quit\n";
-  std::string cmd = std::string(binary) + " --headless --seed 3 --screen SavedStage1Screen --save-dir " +
-                    (dir / "save").string() + " --replay " + (dir / "r.txt").string() + " >/dev/null 2>&1";
-  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  ASSERT_EQ(run_game("--headless --seed 3 --screen SavedStage1Screen --save-dir " + (dir / "save").string() +
+                     " --replay " + (dir / "r.txt").string()),
+            0);
   const std::string paused = read_text(dir / "paused.txt");
   EXPECT_NE(paused.find("screen = Stage1Screen\n"), std::string::npos) << paused;
   EXPECT_NE(paused.find("gold = 4321\n"), std::string::npos) << "the folder was loaded";

@@ -12,6 +12,7 @@
 #include "battle/clear.h"
 #include "battle/clear_buttons.h"
 #include "battle/dialog_pictures.h"
+#include "battle/kb_bullet1.h"
 #include "battle/display_pictures.h"
 #include "battle/pause_controls.h"
 #include "battle/pause_pictures.h"
@@ -600,23 +601,41 @@ TEST_F(PausePanel, EitherCloseOfTheBackupDialogBringsBackTheSlowingFieldsLoop) {
   }
 }
 
-TEST_F(PausePanel, TheQuitDialogOverTheHuntsPanelReturnsToTheHuntAsTheCloseButtonDoes) {
+TEST_F(PausePanel, OnTheHuntTheQuitDialogClosesOverThePanelAndLeavesItOpenWithLiveControls) {
   open_hunt();
-  step(5);
+  step(60);  // past the hero's first permission to fire
   field_running();
   open_pause();
+  ASSERT_TRUE(audio().is_paused(snd::kFieldLoop));
   back();
   step();
   ASSERT_TRUE(world.exists<Gameend>());
   tap(kQuitNoX, kQuitButtonY);
   EXPECT_FALSE(world.exists<Gameend>());
-  EXPECT_TRUE(world.members(StopBox::info()).empty()) << "no panel left with live controls over the hunt";
-  EXPECT_TRUE(world.members(Exit2::info()).empty());
-  EXPECT_TRUE(world.members(Save::info()).empty());
-  EXPECT_TRUE(world.exists<Ui>());
+  // The panel stays on screen, every control of it live, and the hunt runs again beneath it.
+  ASSERT_TRUE(panel_open());
+  for (const KindInfo* k : {&Exit2::info(), &PointMenu::info(), &ClearBtnMenu::info(), &ClearBtnRe::info(),
+                            &Sound::info(), &Bgm::info(), &Save::info(), &GameendBtn::info()}) {
+    ASSERT_FALSE(world.members(*k).empty()) << k->name;
+    EXPECT_FALSE(world.members(*k).front()->suspended()) << k->name;
+  }
+  EXPECT_EQ(world.members(Save::info()).size(), 2u);
+  EXPECT_EQ(stop_btn().pause, 1);
   EXPECT_FALSE(hunt()->suspended());
+  const int frame = hunt_frame();
+  step(3);
+  EXPECT_EQ(hunt_frame(), frame + 3);
+  EXPECT_FALSE(audio().is_paused(snd::kFieldLoop)) << "No brings the slowing field's loop back on every screen";
+  // A tap on a control of the panel reaches the control and not the field hidden beneath it.
+  const double sound = gs().sound;
+  tap(250, 540);
+  EXPECT_NE(gs().sound, sound);
+  EXPECT_EQ(world.count<KbBullet1>(), 0) << "no shot fired at the tap";
+  // Its close button then returns to the hunt, and the pause button opens the panel again.
+  close_panel();
+  EXPECT_FALSE(panel_open());
+  EXPECT_TRUE(world.members(Exit2::info()).empty());
   EXPECT_EQ(stop_btn().pause, 0);
-  EXPECT_FALSE(audio().is_paused(snd::kFieldLoop));
   open_pause();
   EXPECT_TRUE(panel_open());
 }

@@ -10,6 +10,7 @@
 #include "frontend/quit_dialog.h"
 #include "frontend/monster_looks.h"
 #include "frontend/quit_pictures.h"
+#include "frontend/story.h"
 #include "state/monster_table.h"
 #include "platform/ini_store.h"
 #include "state/backup.h"
@@ -107,14 +108,11 @@ TEST_F(SocialDialogTest, ATakenBonusIsNeverGrantedAgainThroughRestartsAndRestore
   EXPECT_FALSE(world.exists<QuesHome>());
 }
 
-TEST_F(SocialDialogTest, TwoPendingYesesGrantTheBonusOnce) {
+TEST_F(SocialDialogTest, ASecondYesWhileTheGrantIsPendingGrantsTheBonusOnce) {
   tap(kSocialX, kTopY);
   tap(kYesX, kButtonsY);
   step(10);
-  // The screen runs beneath the first dialog: its social button opens a second one.
-  tap(kSocialX, kTopY);
-  ASSERT_EQ(world.count<QuesHome>(), 1) << "the first dialog is suspended under the second";
-  tap(kYesX, kButtonsY);
+  tap(kYesX, kButtonsY);  // the dialog still asks: a second Yes opens the page again
   step(60);
   EXPECT_EQ(gs().zek, 15);
   EXPECT_EQ(gs().tot_zek, 10);
@@ -140,6 +138,40 @@ TEST_F(SocialDialogTest, NoClosesTheDialogAndDropsAPendingGrant) {
   step(60);
   EXPECT_EQ(gs().zek, 5);
   EXPECT_EQ(gs().facebook, 0);
+}
+
+TEST_F(SocialDialogTest, AfterAFirstYesTheDialogsButtonsTakeTheTouchAndTheMenuBeneathNone) {
+  // Yes and No lie over the menu's achievement (240, 745) and story (480, 745) buttons, which
+  // run again beneath the dialog once Yes has opened the page.
+  ASSERT_NE(world.at_point<Home>(kYesX, kButtonsY).size(), 0u);
+  ASSERT_NE(world.at_point<Home>(kNoX, kButtonsY).size(), 0u);
+  tap(kSocialX, kTopY);
+  tap(kYesX, kButtonsY);
+  ASSERT_TRUE(world.exists<HomeLoad>()) << "the screen runs beneath the dialog";
+  step(5);
+  tap(kYesX, kButtonsY);  // Yes again: the page opens again, the menu's button beneath stays still
+  EXPECT_EQ(services.game_services().overlay(), GameServices::Overlay::None);
+  tap(kNoX, kButtonsY);  // within 30 frames of the first Yes
+  EXPECT_FALSE(world.exists<Story>()) << "the story button beneath took the tap";
+  // Gone, not merely suspended under something the tap opened.
+  EXPECT_TRUE(world.members(QuesHome::info()).empty());
+  EXPECT_TRUE(world.members(HomeYes::info()).empty()) << "No removes the Yes with its pending grant";
+  EXPECT_TRUE(world.members(HomeNo::info()).empty());
+  step(90);
+  EXPECT_EQ(gs().zek, 5);
+  EXPECT_EQ(gs().tot_zek, 0);
+  EXPECT_EQ(gs().facebook, 0);
+  EXPECT_EQ(saved(SaveFile::Etc, "facebook"), 0);
+  // Nor does a menu button that the dialog's buttons leave in the open take a touch.
+  tap(kSocialX, kTopY);
+  tap(kYesX, kButtonsY);
+  tap(kSocialX, kTopY);
+  EXPECT_EQ(world.members(QuesHome::info()).size(), 1u) << "no second dialog from beneath";
+  tap(kNoX, kButtonsY);
+  ASSERT_FALSE(world.exists<QuesHome>());
+  // Closed, the menu takes its touches again.
+  tap(kNoX, kButtonsY);
+  EXPECT_TRUE(world.exists<Story>());
 }
 
 TEST_F(SocialDialogTest, TheStoreQuestionHasItsOwnFlagAndThanks) {

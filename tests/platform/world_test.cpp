@@ -285,6 +285,55 @@ TEST_F(WorldTest, HiddenEntityTakesNoTouchAndIsNotDrawnButStillUpdates) {
   EXPECT_EQ(journal(), want);
 }
 
+TEST_F(WorldTest, ACoverTakesTheTouchFromWhatItIsDrawnOverButNotTheAnywhereHandlers) {
+  auto make = [&](const char* tag, int depth, double x = 200) {
+    Recorder* r = world.create<Recorder>(x, 200);
+    r->tag = tag;
+    r->depth = depth;
+    return r;
+  };
+  make("behind", 10);
+  make("level_before", 0);
+  Recorder* ahead_older = make("ahead_older", -10);
+  Recorder* cover = make("cover", 0, 600);  // its own outline is elsewhere: it covers all the same
+  cover->covers_screen = true;
+  make("level_after", 0);
+  auto pressed = [&] {
+    journal().clear();
+    world.push_input({InputEvent::Type::Press, 200, 200});
+    world.step();
+    std::vector<std::string> got;
+    for (const std::string& j : journal())
+      if (j.ends_with(".press")) got.push_back(j.substr(0, j.size() - 6));
+    return got;
+  };
+  EXPECT_EQ(pressed(), (std::vector<std::string>{"ahead_older", "level_after"}));
+  EXPECT_EQ(std::count(journal().begin(), journal().end(), "behind.press_any"), 1) << "still hears anywhere";
+  EXPECT_EQ(std::count(journal().begin(), journal().end(), "behind.update"), 1) << "and runs";
+
+  // A second cover in front of the first decides alone.
+  Recorder* front_cover = make("front_cover", -10, 600);
+  front_cover->covers_screen = true;
+  EXPECT_TRUE(pressed().empty()) << "ahead_older is drawn behind the newer cover at its depth";
+  front_cover->destroy();
+
+  // A hidden or suspended cover covers nothing.
+  const std::vector<std::string> all = {"behind", "level_before", "ahead_older", "level_after"};
+  cover->visible = false;
+  EXPECT_EQ(pressed(), all);
+  cover->visible = true;
+  world.suspend(*cover);
+  EXPECT_EQ(pressed(), all);
+  world.resume(*cover);
+  ahead_older->depth = 0;  // now created before the cover at its depth: covered
+  EXPECT_EQ(pressed(), (std::vector<std::string>{"level_after"}));
+  // The cover itself takes a touch on its own outline.
+  journal().clear();
+  world.push_input({InputEvent::Type::Release, 600, 200});
+  world.step();
+  EXPECT_EQ(journal().front(), "cover.release");
+}
+
 // ---------------------------------------------------------------- removal
 
 TEST_F(WorldTest, RemovalRunsTheHandlerAtOnceAndTheRemovedTakesNoFurtherPart) {

@@ -1,5 +1,6 @@
-// Running the game's own binary from a test: where CTest says it is, a quiet run with its
-// exit status, and reading back a file the run wrote.
+// Running the game's own binary from a test: where it is (where CTest says, else beside the
+// test binary, whatever the working folder), a quiet run with its exit status, and reading
+// back a file the run wrote.
 #pragma once
 
 #include <fcntl.h>
@@ -13,14 +14,22 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
 namespace vm {
 
+// The folder of the running test binary (the build folder, which holds the game too).
+inline std::filesystem::path test_binary_folder() {
+  std::error_code ec;
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::current_path() : self.parent_path();
+}
+
 inline std::string game_binary() {
-  const char* b = std::getenv("VM_BINARY");
-  return b ? b : "./vellmarch";
+  if (const char* b = std::getenv("VM_BINARY")) return b;
+  return (test_binary_folder() / "vellmarch").string();
 }
 
 // Runs the game with `args`, its output thrown away; the exit status, or -1 when it did not

@@ -162,7 +162,8 @@ TEST_F(DragonBuffTicker, AWonElderHuntsBuffsComeBackAfterARestartAndRunOnFromThe
   ASSERT_EQ(gs().clear, 1);
   ASSERT_EQ(gs().dragon_elder, 1);
   const double left = gs().dragon_elder_time;
-  ASSERT_EQ(left, 9000);  // granted with the victory the result shows, at its full length
+  // Granted on the win's first frame, it ran through the 14 battle frames before the result.
+  ASSERT_EQ(left, 9000 - 14);
   play();  // the result's second write
 
   // A new run of the game: the initial values, then the files.

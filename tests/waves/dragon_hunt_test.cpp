@@ -159,7 +159,7 @@ TEST_F(DragonHunt, TheHuntSetsItsLivesFlagAndWindowAndSendsTheDragonOfTheTurn) {
   EXPECT_EQ(count_of(Mon1003::info()), 1);  // one dragon a hunt
 }
 
-TEST_F(DragonHunt, AKilledDragonWinsAndTheGrantAndPayComeWithTheResult) {
+TEST_F(DragonHunt, AKillGrantsOnTheWinsFirstFrameAndPaysAfterTheResultOpens) {
   // A new game's first hunt, at hero level 5: the Fire dragon at dragon level 1.
   gs().kb_lv = 5;
   const double gold = gs().gold, zek = gs().zek;
@@ -169,22 +169,28 @@ TEST_F(DragonHunt, AKilledDragonWinsAndTheGrantAndPayComeWithTheResult) {
   kill_dragon();  // removed 15 frames later, on frame 115
   hunt_to(114);
   EXPECT_EQ(gs().clear, 0);  // a dying dragon is still there
-  play();
+  EXPECT_EQ(gs().dragon_count, 0);
+  play();  // frame 115, the win's first: the grant, and the buff starts counting at once
   EXPECT_EQ(hunt_frame(), 115);
   EXPECT_EQ(gs().clear, 1);
-  EXPECT_EQ(gs().dragon_count, 0);  // nothing granted before the result
-  EXPECT_EQ(gs().dragon_red, 0);
-  hunt_to(128);
-  EXPECT_FALSE(result_open());
-  play();  // frame 129, the fifteenth: grant, pay, result, reward line
-  ASSERT_TRUE(result_open());
-  EXPECT_EQ(hunt_frame(), 129);
+  EXPECT_EQ(hunt()->step_draw_delay, 14);
   EXPECT_EQ(gs().dragon_count, 1);
   EXPECT_EQ(gs().dragon_kill, 1);
   EXPECT_EQ(gs().dragon_level, 2);
   EXPECT_EQ(gs().dragon_red, 0.25);
-  EXPECT_EQ(gs().dragon_red_time, 9000);
+  EXPECT_EQ(gs().dragon_red_time, 8999);
   EXPECT_EQ(gs().dragon_cloud, 0);
+  EXPECT_EQ(gs().gold, gold) << "the pay waits for the result";
+  EXPECT_EQ(gs().zek, zek);
+  hunt_to(128);
+  EXPECT_FALSE(result_open());
+  EXPECT_EQ(gs().dragon_count, 1) << "granted once";
+  EXPECT_EQ(gs().dragon_kill, 1);
+  EXPECT_EQ(gs().gold, gold);
+  play();  // frame 129, the fifteenth: the result opens and saves, then the pay and its line
+  ASSERT_TRUE(result_open());
+  EXPECT_EQ(hunt_frame(), 129);
+  EXPECT_EQ(gs().dragon_red_time, 9000 - 14) << "less the 14 battle frames since the grant";
   const double paid_gold = gs().gold - gold, paid_zek = gs().zek - zek;
   EXPECT_GE(paid_gold, 1000);
   EXPECT_LE(paid_gold, 2000);
@@ -193,13 +199,13 @@ TEST_F(DragonHunt, AKilledDragonWinsAndTheGrantAndPayComeWithTheResult) {
   EXPECT_EQ(gs().gold_draw, paid_gold);
   EXPECT_EQ(gs().zek_draw, paid_zek);
   EXPECT_EQ(gs().tot_zek, paid_zek);
-  // The result's save holds all of it.
+  // The result's save holds the grant, its buff less the frames run, and not yet the pay.
   EXPECT_EQ(saved(SaveFile::Main, "global.dragon_count"), 1);
   EXPECT_EQ(saved(SaveFile::Main, "global.dragon_level"), 2);
   EXPECT_EQ(saved(SaveFile::Main, "global.dragon_red"), 0.25);
-  EXPECT_EQ(saved(SaveFile::Main, "global.dragon_red_time"), 9000);
-  EXPECT_EQ(saved(SaveFile::Gold, "global.gold"), gs().gold);
-  EXPECT_EQ(saved(SaveFile::Gold, "global.zek"), gs().zek);
+  EXPECT_EQ(saved(SaveFile::Main, "global.dragon_red_time"), 9000 - 14);
+  EXPECT_EQ(saved(SaveFile::Gold, "global.gold"), gold);
+  EXPECT_EQ(saved(SaveFile::Gold, "global.zek"), zek);
   // The reward line is live over the frozen hunt and shows the pay.
   Commission* line = world.first<Commission>();
   ASSERT_NE(line, nullptr);
@@ -209,6 +215,10 @@ TEST_F(DragonHunt, AKilledDragonWinsAndTheGrantAndPayComeWithTheResult) {
   world.step(&probe);
   EXPECT_TRUE(probe.drew(std::string("+").append(std::to_string(static_cast<int>(paid_gold)))));
   EXPECT_TRUE(probe.drew(std::string("+").append(std::to_string(static_cast<int>(paid_zek)))));
+  // The currency file holds the pay from its next write.
+  EXPECT_EQ(saved(SaveFile::Gold, "global.gold"), gs().gold);
+  EXPECT_EQ(saved(SaveFile::Gold, "global.zek"), gs().zek);
+  EXPECT_EQ(gs().dragon_red_time, 9000 - 14) << "the frozen battle counts no further";
 }
 
 TEST_F(DragonHunt, ADragonGoneOnFrame1800StillWins) {
@@ -320,26 +330,38 @@ TEST_F(DragonHunt, TheHeroFallingDuringTheWinsCountdownStillGetsTheWinAndThePay)
   EXPECT_EQ(count_of(Commission::info()), 1);
 }
 
-TEST_F(DragonHunt, ADefeatThatOpensDuringTheWinsCountdownGrantsNothing) {
-  // The hero's revive countdown runs out while the won hunt waits for its result: the body
-  // line opens the defeat first, and the hunt's grant and pay never come.
-  const double gold = gs().gold;
+TEST_F(DragonHunt, ADefeatThatOpensDuringTheWinsCountdownKeepsTheGrantAndPaysNothing) {
+  // The hero falls on frame 101, so his revive countdown runs out on frame 250; the dragon,
+  // killed before that, is gone on frame 240. The body line's defeat opens inside the win's
+  // countdown: the grant made on frame 240 stays, and the hunt's pay never comes.
+  gs().kb_lv = 5;
+  const double gold = gs().gold, zek = gs().zek;
   open_hunt();
   hunt_to(100);
+  hold_dragon();
+  gs().kb_hp = 0;
+  hunt_to(225);
+  ASSERT_EQ(world.first<Hpbody>()->kb_live, 0);
   kill_dragon();
-  hunt_to(120);
+  hunt_to(240);
   ASSERT_EQ(gs().clear, 1);
-  gs().clear = 2;
-  world.create<Clear>(0, 0);  // as the body line does
+  EXPECT_EQ(gs().dragon_count, 1);
+  hunt_to(260);
+  ASSERT_TRUE(result_open());
+  EXPECT_EQ(hunt_frame(), 250) << "the body line's result, before the hunt's own";
+  EXPECT_EQ(gs().clear, 2);
   play(30);
-  EXPECT_EQ(hunt_frame(), 120);
-  EXPECT_EQ(gs().dragon_count, 0);
-  EXPECT_EQ(gs().dragon_kill, 0);
-  EXPECT_EQ(gs().dragon_level, 1);
-  EXPECT_EQ(gs().dragon_red, 0);
-  EXPECT_EQ(gs().gold, gold);
-  EXPECT_EQ(saved(SaveFile::Main, "global.dragon_count"), 0);
-  EXPECT_EQ(saved(SaveFile::Main, "global.dragon_red"), 0);
+  EXPECT_EQ(count_of(Clear::info()), 1);
+  EXPECT_EQ(gs().dragon_count, 1);
+  EXPECT_EQ(gs().dragon_kill, 1);
+  EXPECT_EQ(gs().dragon_level, 2);
+  EXPECT_EQ(gs().dragon_red, 0.25);
+  EXPECT_EQ(gs().dragon_red_time, 9000 - 10) << "frames 240 to 249 ran";
+  EXPECT_EQ(saved(SaveFile::Main, "global.dragon_count"), 1);
+  EXPECT_EQ(saved(SaveFile::Main, "global.dragon_red"), 0.25);
+  EXPECT_EQ(saved(SaveFile::Main, "global.dragon_red_time"), 9000 - 10);
+  EXPECT_EQ(gs().gold, gold) << "no hunt pay (a dragon's kill pays no gold)";
+  EXPECT_EQ(gs().zek, zek);
   EXPECT_EQ(count_of(Commission::info()), 0);
 }
 

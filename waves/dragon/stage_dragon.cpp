@@ -62,14 +62,18 @@ void StageDragon::settle() {
   GameState& gs = game_state(*this);
   gs.clear = m_outcome;
   step_draw_delay -= 1;
-  if (step_draw_delay != 0) return;
   const bool won = m_outcome == 1;
-  if (won) {
-    grant_dragon_kill(gs);
-    apply_hunt_pay(gs, draw_hunt_pay(gs.kb_lv, random(world())));
-  }
+  // The kill is granted on the win's first frame: the buffs start counting down at once, and
+  // a defeat that the hero's own countdown opens meanwhile leaves the grant standing.
+  if (won && step_draw_delay == kOutcomeFrames - 1) grant_dragon_kill(gs);
+  if (step_draw_delay != 0) return;
   world().create<Clear>(0, 0);
-  if (won) world().create<Commission>(x, y);
+  // The pay comes after the result's save; the result writes the currency file again on the
+  // next frame.
+  if (won) {
+    apply_hunt_pay(gs, draw_hunt_pay(gs.kb_lv, random(world())));
+    world().create<Commission>(x, y);
+  }
 }
 
 void StageDragon::on_draw(Draw& draw) { draw_time_bar(draw, time_w, time_h, time_real, time_max); }

@@ -3,9 +3,10 @@
 // marks the hunt running (`dragon_stage`), sends the dragon of the turn in on frame 1 and then
 // watches it: the hunt is won when the dragon has been killed and is gone by frame 1800, and
 // lost when it is still there after frame 1800 or left the field without being killed. The
-// outcome lasts 15 frames; on the fifteenth a win grants the kill (count, level, buffs) and
-// pays, and then the stage result opens, so what it shows and saves holds the grant; its
-// reward line follows. A defeat, also the one the hero's death opens first, grants nothing.
+// outcome lasts 15 frames. On a win's first frame the kill is granted (count, level, buffs),
+// so the buffs run through the 14 frames before the result saves them; on the fifteenth the
+// stage result opens and saves, and then the hunt pays and shows its reward line. When the
+// hero's death opens a defeat inside a win's countdown, the grant stays and nothing is paid.
 #pragma once
 
 #include "game/depth.h"
