@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Headless screenshots of the battle's look into out/look/ (or $1): floating figures stacked on
-# a strong monster, the hero down with his revive countdown and a three-digit level, a hunt,
-# and the monster gallery's pages.
+# strong monsters at stage 300, the hero down with his revive countdown and a three-digit level,
+# a hunt with its bar, and a hunt's countdown to the defeat. The monster gallery's pages come
+# from scripts/monster_screenshots.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${BUILD:-build}"
@@ -34,4 +35,7 @@ run SavedStage3Screen down "700 shot $out/down_a.png" "900 shot $out/down_b.png"
 # A hunt: the bar at y 550 and the fire dragon.
 save hunt kb_lv=12
 run HuntDragon0Screen hunt "200 shot $out/hunt_a.png" "420 shot $out/hunt_b.png" "421 quit"
+# A hunt with a hero of 1 health: down, with the countdown to the defeat, on the hunt's field.
+save huntdown kb_lv=12 kb_hpmax=1
+run HuntDragon2Screen huntdown "330 shot $out/huntdown_a.png" "400 shot $out/huntdown_b.png" "401 quit"
 ls "$out"/*.png
