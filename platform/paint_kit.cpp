@@ -199,7 +199,7 @@ void emoji_figure(Draw& d, std::string_view glyph, const Rect& box, const Pose& 
   }
   d.sprite(pic, 0, feet_x, feet_y, (style.mirror ? -k : k) * s.sx, k * s.sy, s.angle,
            multiply(style.tint, s.tint), s.alpha);
-  if (s.flash > 0) {
+  if (s.flash > 0 && style.front_flash) {
     const double half = 0.5 * size * (std::fabs(s.fx) * s.sx * 0.85 + std::fabs(s.fy) * s.sy);
     if (pose.kind == PoseKind::Shoot) {
       // The muzzle flash in the shot's colour, and a puff of smoke beside it.

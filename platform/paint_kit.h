@@ -66,6 +66,7 @@ struct FigureStyle {
   bool mirror = false;
   std::string_view mark;  // a small glyph at the top right: crown, horns, shield ...
   Color accent = {255, 220, 90, 255};  // the muzzle flash of a shot
+  bool front_flash = true;  // false where a weapon picture of its own shows the shot
 };
 
 // Where emoji_figure puts a figure in `box` in a pose: its height, the point of its feet, the
