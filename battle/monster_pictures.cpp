@@ -50,7 +50,7 @@ const std::array<MonsterAppearance, 57> kLooks = {{
     {16, "🐝", std::nullopt, kNoTint, "", S::Small},
     {17, "🦂", std::nullopt, kNoTint, "", S::Normal},
     {18, "🐘", std::nullopt, kNoTint, "", S::Normal},
-    {19, "🦑", rgb(30, 60, 140), kNoTint, "", S::Normal},
+    {19, "🦑", rgb(70, 130, 210), kNoTint, "", S::Normal},
     {20, "🦎", std::nullopt, kNoTint, "", S::Small},
     {21, "🦀", std::nullopt, kNoTint, "", S::Normal},
     {22, "🐜", std::nullopt, kNoTint, "", S::Small},
@@ -351,7 +351,7 @@ void paint_monster(Draw& d, const MonsterAppearance& look, const PoseRow& row, i
   if (look.size == S::Dragon) dragon_aura(d, s, look.kind, frame);
   if (rank == MonsterRank::Silver || rank == MonsterRank::Gold) rank_ring(d, rank, place);
   if (look.gear == G::Ripples) ripples(d, place);
-  if (look.gear == G::Wings) wings(d, place, 1.0, rgb(25, 30, 45), rgb(90, 110, 150), rgb(70, 80, 110));
+  if (look.gear == G::Wings) wings(d, place, 1.0, rgb(60, 75, 110), rgb(210, 222, 245), rgb(130, 150, 190));
   paint::FigureStyle style;
   style.plate = look.plate;
   style.plate_alpha = 0.7;  // the kind's colour key, strong enough to tell it at a glance
