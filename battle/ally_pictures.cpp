@@ -23,13 +23,14 @@ using paint::PoseKind;
 const CharacterLook& quessa(int skin) { return character_look(Character::Quessa, skin); }
 const CharacterLook& pelloc(int skin) { return character_look(Character::Pelloc, skin); }
 
-// Quessa: frame 2s rest, 2s + 1 the shot (a lunge up the field with a flash).
+// Quessa: frame 2s rest, 2s + 1 the shot (the kick of the bow, which shows the shot).
 void paint_quessa(Draw& d, int frame) {
   const CharacterLook& s = quessa(frame / 2);
   Pose pose;
-  pose.kind = frame % 2 ? PoseKind::Attack : PoseKind::Idle;
+  pose.kind = frame % 2 ? PoseKind::Shoot : PoseKind::Idle;
   pose.facing_y = -1;
   FigureStyle style;
+  style.front_flash = false;
   style.plate = s.plate;
   style.mark = s.mark;
   style.tint = s.tint;
@@ -76,7 +77,8 @@ void paint_quessa_splinter(Draw& d, int frame) {
   d.polygon(shard, paint::shade(s.shot, 0.45), 1, true);
 }
 
-// Pelloc's idle: four frames of a slow breathe; his attack: a throw up and to the left.
+// Pelloc's idle: four frames of a slow breathe; his attack: a throw up and to the left, its
+// kick and a puff in his shot colour.
 void paint_pelloc(Draw& d, int skin, PoseKind kind, int frame, int frames) {
   const CharacterLook& s = pelloc(skin);
   Pose pose;
@@ -90,6 +92,7 @@ void paint_pelloc(Draw& d, int skin, PoseKind kind, int frame, int frames) {
   style.mark = s.mark;
   style.tint = s.tint;
   style.mirror = true;  // he faces into the field, to the left
+  style.accent = s.shot;
   paint::emoji_figure(d, s.glyph, {4, 2, 96, 100}, pose, style);
 }
 
@@ -176,7 +179,7 @@ void add_ally_pictures(PictureBook& book) {
                 {28, 12, 72, 102},
                 [skin](Draw& d, int f) { paint_pelloc(d, skin, PoseKind::Idle, f, 4); });
   add_picture(book, "chmp2_pelloc_attack", 6, 100, 104, 50, 52, {28, 12, 72, 102},
-              [](Draw& d, int f) { paint_pelloc(d, f, PoseKind::Attack, 0, 1); });
+              [](Draw& d, int f) { paint_pelloc(d, f, PoseKind::Shoot, 0, 1); });
   add_picture(book, "chmp2_pelloc_bullet", 6, 40, 40, 20, 20, {6, 6, 34, 34}, paint_pelloc_bomb);
   add_picture(book, "chmp2_screen", 6, 60, 60, 30, 30, {0, 0, 60, 60}, paint_pelloc_mark);
   for (int kind = 0; kind < 3; ++kind)

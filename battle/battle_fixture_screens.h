@@ -10,7 +10,7 @@ namespace vm {
 
 class World;
 
-inline constexpr std::array<int, 4> kSavedStages = {1, 3, 10, 351};
+inline constexpr std::array<int, 5> kSavedStages = {1, 3, 10, 300, 351};
 
 void add_battle_fixture_screens(World& world);
 

@@ -71,16 +71,21 @@ void paint_status_panel(Draw& d) {
     d.round_rect({8, cy - 19, 130, cy + 19}, 12, kInset, 0.7);
     d.glyph(kIcons[i], 28, cy, 30);
   }
-  d.circle(249, 118, 19, paint::shade(kGoldRim, 0.6));
-  d.circle(249, 118, 16, {120, 40, 40, 255});
-  d.circle(249, 118, 19, kGoldRim, 1, true, 2);
+  const double r = kLevelBadgeRadius;
+  d.circle(kLevelBadgeX, kLevelBadgeY, r + 4, paint::shade(kGoldRim, 0.45));
+  d.circle(kLevelBadgeX, kLevelBadgeY, r, {150, 45, 40, 255});
+  d.circle(kLevelBadgeX, kLevelBadgeY - r * 0.35, r * 0.6, {255, 255, 255, 255}, 0.12);
+  d.circle(kLevelBadgeX, kLevelBadgeY, r + 3, kGoldRim, 1, true, 2.5);
 }
 
 void paint_face(Draw& d, int frame) {
   const Rect r{2, 2, 98, 110};
   if (frame == 1) {
-    d.round_rect(r, 14, {42, 74, 110, 255});
-    d.gradient_rect({6, 6, 94, 60}, {90, 140, 190, 255}, {42, 74, 110, 255}, 0.8);
+    // A bright sky behind him, lit warm from below, so the face reads as full of life even
+    // under the shade of the experience still to earn.
+    d.round_rect(r, 14, {70, 130, 180, 255});
+    d.gradient_rect({6, 6, 94, 70}, {150, 200, 240, 255}, {70, 130, 180, 255}, 0.9);
+    d.gradient_rect({6, 70, 94, 106}, {70, 130, 180, 255}, {240, 200, 110, 255}, 0.8);
     // The classic Kobbin of the battle, head and shoulders.
     d.sprite(PictureBook::game().get("kobbin"), 0, 50, 62, 1.05, 1.05);
     return;
@@ -167,6 +172,42 @@ void paint_nexus(Draw& d, int frame) {
   d.polygon(crystal, {250, 235, 255, 255}, 1, true);
 }
 
+// The plate under the revive countdown: a pale disc the dark number stands on over any field,
+// a ring of one pip for each second left, and, in a campaign, the wings of the hero coming
+// back; in a hunt, where the countdown ends in the defeat, red pips and an hourglass.
+void paint_countdown(Draw& d, int frame) {
+  const bool hunt = frame >= kCountdownSeconds;
+  const int left = frame % kCountdownSeconds + 1;
+  const double cx = 100, cy = 80;
+  if (!hunt)
+    for (int side : {-1, 1}) {
+      for (int i = 0; i < 4; ++i) {  // four feathers a wing, longest at the top
+        const double a = 100 - 22.0 * i;
+        const double len = 58 - 7.0 * i;
+        const std::array<Point, 4> feather{{{cx + side * 40, cy - 6 + 6.0 * i},
+                                            {cx + side * (40 + lengthdir_x(len * 0.55, a - 35)), cy - 6 + 6.0 * i + lengthdir_y(len * 0.55, a - 35) - 8},
+                                            {cx + side * (40 + lengthdir_x(len, a - 60)), cy + lengthdir_y(len, a - 60) + 6.0 * i},
+                                            {cx + side * 44, cy + 8 + 6.0 * i}}};
+        d.polygon(feather, {250, 250, 255, 255}, 0.95);
+        d.polygon(feather, {120, 150, 180, 255}, 0.9, true);
+      }
+    }
+  const Color rim = hunt ? Color{150, 30, 30, 255} : kTealLight;
+  d.circle(cx, cy, 52, {0, 0, 0, 255}, 0.35);
+  d.circle(cx, cy, 48, {246, 242, 228, 255});
+  d.circle(cx, cy - 14, 36, kWhite, 0.5);
+  d.circle(cx, cy, 48, rim, 1, true, 4);
+  const Color lit = hunt ? Color{230, 60, 40, 255} : Color{255, 200, 60, 255};
+  for (int i = 0; i < kCountdownSeconds; ++i) {  // the pips, from the left round the top
+    const double a = 150 - 30.0 * i;
+    const double px = cx + lengthdir_x(60, a), py = cy + lengthdir_y(60, a);
+    const bool on = i < left;
+    d.circle(px, py, 8, paint::shade(rim, 0.6));
+    d.circle(px, py, 6, on ? lit : Color{90, 100, 104, 255}, on ? 1.0 : 0.8);
+  }
+  if (hunt) d.glyph("⌛", cx, cy + 62, 26);
+}
+
 void paint_hand(Draw& d) {
   // The glyph points left; its fingertip sits on the picture's origin.
   d.glyph("👈", 40, 32, 64);
@@ -189,9 +230,12 @@ void add_display_pictures(PictureBook& book) {
                    [](Draw& d, int) { gauge_fill(d, kGaugeWidth, kManaGaugeHeight, {214, 40, 36, 255}); }));
   book.add(picture(kStatusPanelPicture, 272, 150, 1, 0, 0, [](Draw& d, int) { paint_status_panel(d); }));
   book.add(picture(kFacePicture, 100, 112, 2, 0, 0, paint_face));
+  // A light veil of the panel's teal over the share still to earn: it tells the share apart
+  // without greying the face out.
   book.add(picture(kExpShadePicture, 100, 106, 1, 0, 0,
-                   [](Draw& d, int) { d.round_rect({2, 0, 98, 106}, 12, {0, 0, 0, 255}, 0.62); }));
+                   [](Draw& d, int) { d.round_rect({2, 0, 98, 106}, 12, {10, 30, 50, 255}, 0.3); }));
   book.add(picture(kHandPicture, 72, 64, 1, 8, 32, [](Draw& d, int) { paint_hand(d); }));
+  book.add(picture(kCountdownPicture, 200, 160, 2 * kCountdownSeconds, 100, 80, paint_countdown));
   book.add(picture(kNexusPicture, 100, 100, 2, 50, 50, paint_nexus));
   book.add(picture(kElixirIconsPicture, 50, 50, 8, 0, 0, [](Draw& d, int f) {
     const IconLook& k = kElixirs[static_cast<std::size_t>(f % 4)];

@@ -26,6 +26,9 @@ inline constexpr const char* kBoostIconsPicture = "boost_icons";       // 0-2 br
 inline constexpr const char* kElixirAurasPicture = "elixir_auras";     // 0 and 1, origin at the centre
 inline constexpr const char* kSpellButtonsPicture = "spell_buttons";   // 3 heal, 4 revive, 5 barrier
 inline constexpr const char* kPauseButtonPicture = "pause_button";     // 0 normal, 1 pressed
+// The plate of the revive countdown, centred under its number: frames 0 to 4 a campaign's
+// (seconds left 0 to 4), 5 to 9 a hunt's, where the countdown runs out in the defeat.
+inline constexpr const char* kCountdownPicture = "ui_countdown";
 
 // Layout the display draws against.
 inline constexpr double kGaugeWidth = 306;
@@ -33,6 +36,10 @@ inline constexpr double kHealthGaugeHeight = 26;
 inline constexpr double kManaGaugeHeight = 18;
 inline constexpr double kBuffIconSize = 50;
 inline constexpr double kNexusSize = 100;
+// The level badge by the face: its centre (where the level is written) and the radius of its
+// face inside the rim.
+inline constexpr double kLevelBadgeX = 249, kLevelBadgeY = 118, kLevelBadgeRadius = 17;
+inline constexpr int kCountdownSeconds = 5;  // frames of one kind of countdown plate
 
 void add_display_pictures(PictureBook& book);
 

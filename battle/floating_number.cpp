@@ -90,12 +90,28 @@ void FloatingNumber::on_draw(Draw& draw) {
     draw.sprite(PictureBook::game().get(r.picture), r.picture_frame, x + r.picture_dx,
                 y + r.picture_dy, 1, 1, 0, kWhite, r.fades ? picture_alpha : 1);
   if (r.min_shown > 0 && r.value(game_state(*this)) <= r.min_shown) return;
+  const std::string text = std::to_string(shown());
+  const TextStyle st = figure_style(r.colour);
+  // A dark copy a little below and to the right first: the drop shadow that keeps a figure
+  // apart from the field, the monsters and the figures it lands on.
+  TextStyle shadow = st;
+  shadow.color = kFigureShadow;
+  shadow.outline_color = kFigureShadow;
+  shadow.alpha = kFigureShadowAlpha;
+  draw.text(x + r.text_dx + kFigureShadowDx, y + r.text_dy + kFigureShadowDy, text, shadow);
+  draw.text(x + r.text_dx, y + r.text_dy, text, st);
+}
+
+TextStyle figure_style(Color colour) {
   TextStyle st;
   st.font = FontRole::Number;
-  st.color = r.colour;
-  // Black figures (the beam) get a light rim, every other colour the usual dark one.
-  if (r.colour == kBlack) st.outline_color = {255, 255, 255, 220};
-  draw.text(x + r.text_dx, y + r.text_dy, std::to_string(shown()), st);
+  // A little larger than the number font's own size, so that its rim is 3 pixels.
+  st.size = kFigureSize;
+  st.color = colour;
+  st.outline = true;
+  // A solid rim: black for every colour but black itself (the beam), which gets a white one.
+  st.outline_color = colour == kBlack ? Color{255, 255, 255, 255} : Color{0, 0, 0, 255};
+  return st;
 }
 
 void GoldEf::on_create() {

@@ -9,6 +9,7 @@
 
 #include "game/depth.h"
 #include "platform/color.h"
+#include "platform/draw.h"
 #include "platform/entity.h"
 #include "state/game_state.h"
 
@@ -31,6 +32,14 @@ struct FigureRow {
   bool fades = false;                  // starts 30 px lower; its picture fades by 0.05 an update
   double min_shown = 0;                // the text shows only above this value
 };
+
+// The figure font in a figure's colour, with its solid rim. Every figure is also drawn over
+// its drop shadow: the text again in kFigureShadow, offset by (kFigureShadowDx, kFigureShadowDy).
+TextStyle figure_style(Color colour);
+inline constexpr int kFigureSize = 35;
+inline constexpr Color kFigureShadow{0, 0, 0, 255};
+inline constexpr double kFigureShadowAlpha = 0.75;
+inline constexpr double kFigureShadowDx = 2, kFigureShadowDy = 3;
 
 class FloatingNumber : public Kind<FloatingNumber> {
  public:

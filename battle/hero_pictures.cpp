@@ -21,14 +21,15 @@ using paint::PoseKind;
 
 const CharacterLook& skin_of(int skin) { return character_look(Character::Kobbin, skin); }
 
-// Kobbin: frame 2s rest, 2s + 1 attack (a lunge up the field with a flash).
+// Kobbin: frame 2s rest, 2s + 1 attack (the kick of his shot; the gun shows its flash).
 void paint_kobbin(Draw& d, int frame) {
   const CharacterLook& s = skin_of(frame / 2);
   Pose pose;
-  pose.kind = frame % 2 ? PoseKind::Attack : PoseKind::Idle;
+  pose.kind = frame % 2 ? PoseKind::Shoot : PoseKind::Idle;
   pose.facing_x = 0;
   pose.facing_y = -1;
   FigureStyle style;
+  style.front_flash = false;
   style.plate = s.plate;
   style.mark = s.mark;
   style.tint = s.tint;

@@ -26,41 +26,45 @@ constexpr Color rgb(int r, int g, int b) {
   return {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b), 255};
 }
 
+using G = MonsterGear;
+
+// Neighbours in the gallery and in a chapter's waves differ in glyph and colour key; kinds of
+// one family (the three wild cattle, the two masks, the dragons) also in mark, facing and gear.
 // clang-format off
 const std::array<MonsterAppearance, 57> kLooks = {{
-    {1, "👹", rgb(200, 60, 50), kNoTint, "", S::Strong},
+    {1, "👹", rgb(120, 20, 30), kNoTint, "", S::Strong, false, G::Club},
     {2, "🐀", std::nullopt, rgb(235, 225, 210), "", S::Small},
     {3, "🐸", std::nullopt, kNoTint, "💧", S::Small},
     {4, "🐍", std::nullopt, kNoTint, "", S::Normal},
-    {5, "🐗", rgb(150, 100, 60), kNoTint, "", S::Strong},
-    {6, "🐻", rgb(70, 130, 70), kNoTint, "", S::Strong},
-    {7, "🐺", rgb(90, 110, 170), kNoTint, "🌙", S::Strong},
-    {8, "🦏", rgb(120, 120, 135), kNoTint, "", S::Strong},
-    {9, "🐊", rgb(40, 150, 130), kNoTint, "", S::Strong},
+    {5, "🐗", rgb(130, 140, 60), kNoTint, "", S::Strong},
+    {6, "🐻", rgb(225, 170, 60), kNoTint, "🍯", S::Strong},
+    {7, "🐺", rgb(60, 70, 150), kNoTint, "🌙", S::Strong},
+    {8, "🦏", rgb(205, 140, 70), kNoTint, "", S::Strong},
+    {9, "🐊", rgb(40, 110, 160), kNoTint, "", S::Strong},
     {10, "🦍", rgb(120, 80, 140), kNoTint, "", S::Strong},
-    {11, "🐃", rgb(60, 90, 180), kNoTint, "", S::Strong},
-    {12, "🐅", rgb(230, 130, 40), kNoTint, "", S::Strong},
-    {13, "🦁", rgb(225, 185, 60), kNoTint, "", S::Strong},
+    {11, "🐃", rgb(30, 150, 210), kNoTint, "", S::Strong, false, G::Ripples},
+    {12, "🐅", rgb(50, 130, 70), kNoTint, "", S::Strong},
+    {13, "🦁", rgb(180, 45, 40), kNoTint, "", S::Strong},
     {14, "🐢", std::nullopt, kNoTint, "", S::Normal},
     {15, "🦇", std::nullopt, kNoTint, "", S::Small},
     {16, "🐝", std::nullopt, kNoTint, "", S::Small},
     {17, "🦂", std::nullopt, kNoTint, "", S::Normal},
     {18, "🐘", std::nullopt, kNoTint, "", S::Normal},
-    {19, "🦑", std::nullopt, kNoTint, "", S::Normal},
+    {19, "🦑", rgb(70, 130, 210), kNoTint, "", S::Normal},
     {20, "🦎", std::nullopt, kNoTint, "", S::Small},
     {21, "🦀", std::nullopt, kNoTint, "", S::Normal},
     {22, "🐜", std::nullopt, kNoTint, "", S::Small},
     {23, "🪲", std::nullopt, kNoTint, "", S::Normal},
     {25, "🧙", std::nullopt, kNoTint, "🔮", S::Normal},
-    {26, "🧟", std::nullopt, kNoTint, "", S::Normal},
-    {27, "🧌", std::nullopt, kNoTint, "", S::Normal},
-    {28, "👺", rgb(255, 128, 0), kNoTint, "🔥", S::Chapter},
+    {26, "🧟", rgb(110, 70, 130), kNoTint, "🪦", S::Normal},
+    {27, "🧌", rgb(90, 100, 125), kNoTint, "", S::Normal, false, G::Club},
+    {28, "👺", rgb(70, 160, 90), kNoTint, "🍃", S::Chapter, true, G::Wings},
     {29, "💀", rgb(205, 195, 160), kNoTint, "🦴", S::Chapter},
     {30, "🧜", rgb(0, 128, 255), kNoTint, "💧", S::Chapter},
     {31, "🧛", rgb(130, 20, 30), kNoTint, "🩸", S::Chapter},
     {32, "🦅", rgb(120, 170, 225), kNoTint, "💨", S::Chapter},
-    {33, "👻", rgb(0, 200, 220), kNoTint, "🌀", S::Chapter},
-    {34, "🐂", rgb(175, 80, 40), kNoTint, "", S::Chapter},
+    {33, "👻", rgb(150, 90, 220), kNoTint, "🌀", S::Chapter},
+    {34, "🐄", rgb(185, 55, 30), kNoTint, "🔔", S::Chapter, true},
     {35, "🦣", rgb(170, 210, 240), kNoTint, "🧊", S::Chapter},
     {36, "🐆", rgb(230, 200, 60), kNoTint, "", S::Chapter},
     {37, "🦓", rgb(205, 205, 205), kNoTint, "⚡", S::Chapter},
@@ -74,22 +78,31 @@ const std::array<MonsterAppearance, 57> kLooks = {{
     {45, "🗿", rgb(135, 125, 115), kNoTint, "", S::Chapter},
     {46, "👾", rgb(205, 60, 205), kNoTint, "", S::Chapter},
     {47, "🧞", rgb(110, 80, 225), kNoTint, "✨", S::Chapter},
-    {48, "🦬", rgb(125, 80, 50), kNoTint, "", S::Chapter},
+    {48, "🦬", rgb(80, 160, 60), rgb(170, 150, 140), "🌾", S::Chapter},
     {49, "🕷", rgb(85, 40, 105), kNoTint, "", S::Chapter},
     {50, "🦹", rgb(185, 30, 60), kNoTint, "🎭", S::Chapter},
     {51, "🦕", rgb(125, 145, 60), kNoTint, "", S::Chapter},
-    {52, "🐙", rgb(235, 110, 150), kNoTint, "🫧", S::Chapter},
-    {53, "👿", rgb(150, 0, 40), kNoTint, "👑", S::Boss},
-    {1001, "🐉", rgb(255, 100, 40), rgb(255, 200, 170), "🔥", S::Dragon},
-    {1002, "🐉", rgb(205, 205, 220), rgb(235, 245, 255), "💨", S::Dragon},
-    {1003, "🐉", rgb(0, 170, 235), rgb(175, 225, 255), "💧", S::Dragon},
-    {1004, "🐉", rgb(140, 90, 40), rgb(235, 205, 150), "🪨", S::Dragon},
-    {1005, "🐲", rgb(240, 200, 60), kNoTint, "👑", S::Dragon},
+    {52, "🐙", rgb(50, 165, 185), kNoTint, "🫧", S::Chapter},
+    {53, "👿", rgb(150, 0, 40), rgb(125, 50, 95), "👑", S::Boss},
+    {1001, "🐉", rgb(230, 50, 10), rgb(255, 200, 170), "🔥", S::Dragon},
+    {1002, "🐉", rgb(95, 113, 138), rgb(235, 245, 255), "💨", S::Dragon, true},
+    {1003, "🐉", rgb(0, 110, 220), rgb(150, 215, 255), "💧", S::Dragon},
+    {1004, "🐉", rgb(139, 97, 63), rgb(235, 205, 150), "🪨", S::Dragon},
+    {1005, "🐲", rgb(200, 60, 190), kNoTint, "👑", S::Dragon},
 }};
 // clang-format on
 
-// Frames per pose: idle breathes over 4, walk sways over 4, attack is one held frame, hurt
-// shakes over 2.
+enum class ShotShape { Bubble, Drop, Needle, Ink, Star, Fireball, Orb, Wisp, Parts, Ring, Pixel, Swirl };
+
+struct ShotLook {
+  int kind;
+  ShotShape shape;
+  Color colour;  // the kind's hit colour
+  int frames;
+};
+
+// Frames per pose: idle breathes over 4, walk sways over 4, attack is one held frame (a
+// lunge, or a shooter's recoil), hurt over 2 (knocked back, then fallen: the dying look).
 struct PoseRow {
   PoseKind kind;
   std::string_view suffix;
@@ -135,16 +148,69 @@ void boss_aura(Draw& d, double s, int frame) {
   flame_ring(d, s, frame, rgb(90, 0, 20), rgb(255, 90, 20), rgb(255, 190, 40));
 }
 
-// The dragons share a creature, so each wears its element around it: fire, wind, water,
-// rock, and the Elder's golden rays.
+// The final boss's great bat wings and horns, spread behind its face: a demon lord, not a
+// sticker. They follow the pose (the lunge, the recoil, the fall).
+// A pair of wings spread behind a figure, membrane and bones: the final boss's bat wings,
+// the tengu's crow wings.
+void wings(Draw& d, const paint::FigurePlace& f, double spread, Color membrane, Color rim, Color bones) {
+  const double up = f.shape.sy, alpha = f.shape.alpha;
+  for (int side : {-1, 1}) {
+    auto p = [&](double ox, double oy) { return f.at(side * ox * spread, oy * up); };
+    const Point shoulder = p(0.22, -0.62);
+    const std::array<Point, 9> wing = {{shoulder, p(0.42, -1.0), p(0.62, -1.06), p(0.54, -0.8), p(0.64, -0.62),
+                                        p(0.5, -0.48), p(0.56, -0.26), p(0.38, -0.34), p(0.24, -0.3)}};
+    d.polygon(wing, membrane, alpha);
+    d.polygon(wing, rim, alpha, true);
+    for (const Point& tip : {wing[2], wing[4], wing[6]})
+      d.line(shoulder.x, shoulder.y, tip.x, tip.y, bones, f.size * 0.025, alpha);
+  }
+}
+
+void boss_wings(Draw& d, const paint::FigurePlace& f, double alpha) {
+  wings(d, f, 1, rgb(45, 5, 30), rgb(190, 30, 50), rgb(120, 20, 40));
+  const double up = f.shape.sy;
+  for (int side : {-1, 1}) {
+    auto p = [&](double ox, double oy) { return f.at(side * ox, oy * up); };
+    // A long horn curling out and up from the brow.
+    const std::array<Point, 6> horn = {{p(0.16, -0.8), p(0.3, -0.86), p(0.42, -1.02), p(0.4, -1.2),
+                                        p(0.33, -1.02), p(0.12, -0.92)}};
+    d.polygon(horn, rgb(230, 215, 180), alpha);
+    d.polygon(horn, rgb(70, 40, 20), alpha, true);
+  }
+}
+
+// Its eyes burn through the darkened face.
+void boss_eyes(Draw& d, const paint::FigurePlace& f, double alpha) {
+  for (int side : {-1, 1}) {
+    const Point e = f.at(side * 0.13, -0.42 * f.shape.sy);
+    d.ellipse(e.x, e.y, f.size * 0.1, f.size * 0.06, rgb(255, 60, 0), 0.45 * alpha);
+    d.ellipse(e.x, e.y, f.size * 0.06, f.size * 0.035, rgb(255, 200, 40), 0.95 * alpha);
+    d.ellipse(e.x, e.y, f.size * 0.025, f.size * 0.02, kWhite, alpha);
+  }
+}
+
+// The dragons share a creature, so each wears its element: the fire dragon breathes fire
+// in a ring of flame, the air dragon turns the other way on pale wings in a whirl of wind,
+// the water dragon rises from waves, the earth dragon stands among rocks and crags, the
+// Elder (a dragon face of its own) blazes with golden rays.
 void dragon_aura(Draw& d, double s, int kind, int frame) {
   const double cx = s / 2, cy = s * 0.55;
   switch (kind) {
     case 1001:
       flame_ring(d, s, frame, rgb(120, 20, 0), rgb(255, 60, 0), rgb(255, 170, 30));
       break;
-    case 1002:  // wind: pale streaks circling
+    case 1002: {  // wind: pale wings and streaks circling
       d.circle(cx, cy, s * 0.45, rgb(220, 230, 255), 0.25);
+      for (int side : {-1, 1}) {
+        const auto p = [&](double ox, double oy) { return Point{cx + side * ox * s, cy + oy * s}; };
+        const std::array<Point, 7> wing = {{p(0.08, -0.1), p(0.3, -0.42), p(0.46, -0.4), p(0.4, -0.22),
+                                            p(0.46, -0.12), p(0.36, -0.02), p(0.2, 0.04)}};
+        d.polygon(wing, rgb(240, 246, 255), 0.9);
+        d.polygon(wing, rgb(120, 140, 170), 0.9, true);
+        for (int j = 0; j < 3; ++j)
+          d.line(cx + side * s * 0.1, cy - s * 0.08, cx + side * s * (0.3 + 0.06 * j), cy - s * (0.36 - 0.12 * j),
+                 rgb(150, 170, 200), 2, 0.8);
+      }
       for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 7; ++j) {
           const double a = j * 22.0 + i * 120 + frame * 12;
@@ -153,6 +219,7 @@ void dragon_aura(Draw& d, double s, int kind, int frame) {
                    rgb(245, 250, 255), 0.85);
         }
       break;
+    }
     case 1003:  // water: a blue swell and bubbles rising
       d.circle(cx, cy, s * 0.45, rgb(0, 120, 220), 0.35);
       d.circle(cx, cy, s * 0.45, rgb(120, 220, 255), 0.8, true, s * 0.02);
@@ -162,17 +229,16 @@ void dragon_aura(Draw& d, double s, int kind, int frame) {
         d.circle(cx + lengthdir_x(r, a), cy + lengthdir_y(r, a), s * 0.03, rgb(200, 245, 255), 0.7, true, 2);
       }
       break;
-    case 1004:  // earth: rocks around its feet
+    case 1004: {  // earth: crags behind it
       d.circle(cx, cy, s * 0.45, rgb(110, 70, 30), 0.35);
-      for (int i = 0; i < 7; ++i) {
-        const double bx = s * (0.12 + 0.127 * i), by = s * (0.86 + ((i + frame) % 2 ? 0.02 : 0));
-        const double r = s * (0.05 + 0.015 * (i % 3));
-        const std::array<Point, 5> rock = {{{bx - r, by}, {bx - r * 0.6, by - r}, {bx + r * 0.5, by - r * 1.1},
-                                           {bx + r, by - r * 0.2}, {bx + r * 0.7, by + r * 0.3}}};
-        d.polygon(rock, rgb(125, 95, 60));
-        d.polygon(rock, rgb(60, 40, 20), 1, true);
+      for (int i = 0; i < 5; ++i) {
+        const double bx = s * (0.14 + 0.18 * i), h = s * (0.3 + 0.12 * ((i * 3) % 4));
+        const std::array<Point, 3> crag = {{{bx - s * 0.08, s * 0.9}, {bx + s * 0.01, s * 0.9 - h}, {bx + s * 0.08, s * 0.9}}};
+        d.polygon(crag, rgb(150, 110, 70), 0.95);
+        d.polygon(crag, rgb(70, 45, 25), 0.95, true);
       }
       break;
+    }
     default:  // the Elder: golden rays
       d.circle(cx, cy, s * 0.46, rgb(255, 220, 90), 0.3);
       for (int i = 0; i < 16; ++i) {
@@ -184,17 +250,120 @@ void dragon_aura(Draw& d, double s, int kind, int frame) {
   }
 }
 
-void paint_monster(Draw& d, const MonsterAppearance& look, const PoseRow& pose, int frame) {
+// What stands in front of a dragon: the fire dragon's breath, the water dragon's waves, the
+// earth dragon's rocks.
+void dragon_front(Draw& d, double s, int kind, int frame, const paint::FigurePlace& f) {
+  const double a = f.shape.alpha;
+  switch (kind) {
+    case 1001: {  // a jet of fire from its jaws
+      const Point mouth = f.at(-0.3, -0.78 * f.shape.sy);
+      for (int i = 0; i < 3; ++i)
+        d.glyph("🔥", mouth.x - s * (0.05 + 0.06 * i), mouth.y + s * (0.04 + 0.05 * i), s * (0.16 - 0.03 * i),
+                40 + (frame % 2) * 8, kWhite, a);
+      break;
+    }
+    case 1003:  // waves over its tail
+      for (int i = 0; i < 3; ++i)
+        d.glyph("🌊", s * (0.22 + 0.28 * i), s * (0.86 + ((i + frame) % 2 ? 0.02 : 0)), s * 0.26, 0, kWhite, a);
+      break;
+    case 1004:  // rocks about its feet
+      for (int i = 0; i < 7; ++i) {
+        const double bx = s * (0.12 + 0.127 * i), by = s * (0.86 + ((i + frame) % 2 ? 0.02 : 0));
+        const double r = s * (0.05 + 0.015 * (i % 3));
+        const std::array<Point, 5> rock = {{{bx - r, by}, {bx - r * 0.6, by - r}, {bx + r * 0.5, by - r * 1.1},
+                                           {bx + r, by - r * 0.2}, {bx + r * 0.7, by + r * 0.3}}};
+        d.polygon(rock, rgb(125, 95, 60), a);
+        d.polygon(rock, rgb(60, 40, 20), a, true);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+// The mark of a chapter boss: a ring round its plate (silver, or gold with rays for the later
+// chapters) and a medal at its foot.
+void rank_ring(Draw& d, MonsterRank rank, const paint::FigurePlace& f) {
+  const Color c = rank == MonsterRank::Gold ? rgb(255, 205, 60) : rgb(215, 225, 235);
+  const double r = f.size * 0.47, a = f.shape.alpha;
+  if (rank == MonsterRank::Gold)
+    for (int i = 0; i < 16; ++i) {
+      const double ang = i * 22.5 + 11.25;
+      d.line(f.centre.x + lengthdir_x(r, ang), f.centre.y + lengthdir_y(r, ang),
+             f.centre.x + lengthdir_x(r + f.size * 0.07, ang), f.centre.y + lengthdir_y(r + f.size * 0.07, ang), c,
+             f.size * 0.03, 0.75 * a);
+    }
+  d.circle(f.centre.x, f.centre.y, r, paint::shade(c, 0.5), 0.9 * a, true, f.size * 0.05);
+  d.circle(f.centre.x, f.centre.y, r, c, a, true, f.size * 0.03);
+}
+
+void rank_medal(Draw& d, MonsterRank rank, const paint::FigurePlace& f) {
+  const Color c = rank == MonsterRank::Gold ? rgb(255, 210, 40) : rgb(220, 228, 238);
+  const Point m = f.at(-0.36, -0.1);
+  d.circle(m.x, m.y, f.size * 0.13, paint::shade(c, 0.35), f.shape.alpha);
+  star(d, m.x, m.y, f.size * 0.12, c, f.shape.alpha);
+}
+
+// A studded club held upright at its side, swung down at the hero in a strike.
+void club(Draw& d, const paint::FigurePlace& f, paint::PoseKind pose) {
+  const bool swing = pose == paint::PoseKind::Attack;
+  const Point grip = f.at(0.42, -0.28 * f.shape.sy);
+  const Point head = swing ? f.at(0.5, 0.08) : f.at(0.5, -0.9 * f.shape.sy);
+  const double w = f.size * 0.07, a = f.shape.alpha;
+  // The handle, then the heavier head: an iron-bound club widening to its end.
+  const Point mid{(grip.x + head.x) / 2, (grip.y + head.y) / 2};
+  d.line(grip.x, grip.y, head.x, head.y, rgb(40, 25, 20), w * 1.6, a);
+  d.line(grip.x, grip.y, head.x, head.y, rgb(130, 95, 60), w, a);
+  d.line(mid.x, mid.y, head.x, head.y, rgb(40, 25, 20), w * 2.8, a);
+  d.line(mid.x, mid.y, head.x, head.y, rgb(95, 95, 105), w * 2, a);
+  for (int i = 0; i < 3; ++i) {
+    const double t = 0.6 + 0.15 * i;
+    const Point c{grip.x + (head.x - grip.x) * t, grip.y + (head.y - grip.y) * t};
+    for (int side : {-1, 1}) {
+      const double nx = -(head.y - grip.y), ny = head.x - grip.x, n = std::hypot(nx, ny);
+      d.circle(c.x + side * nx / n * w * 1.1, c.y + side * ny / n * w * 1.1, w * 0.4, rgb(230, 230, 235), a);
+    }
+  }
+}
+
+void ripples(Draw& d, const paint::FigurePlace& f) {
+  for (int i = 0; i < 2; ++i)
+    d.ellipse(f.feet.x, f.feet.y - f.size * 0.02, f.size * (0.36 + 0.12 * i), f.size * (0.08 + 0.03 * i),
+              rgb(150, 220, 255), 0.85 - 0.3 * i, true);
+}
+
+// A kind's shot colour, for its muzzle flash; nullptr for the melee kinds.
+const ShotLook* shot_look(int kind);
+
+void paint_monster(Draw& d, const MonsterAppearance& look, const PoseRow& row, int frame) {
   const double s = monster_frame_size(look.size);
-  if (look.size == S::Boss) boss_aura(d, s, frame);
+  const Rect frame_box{0, 0, s, s};
+  const ShotLook* shot = shot_look(look.kind);
+  paint::PoseKind kind = row.kind;
+  if (kind == PoseKind::Attack && shot) kind = PoseKind::Shoot;  // shooters recoil
+  const paint::Pose pose{kind, frame, row.frames};
+  const paint::FigurePlace place = paint::figure_place(frame_box, pose);
+  const MonsterRank rank = monster_rank(look.size);
+  if (look.size == S::Boss) {
+    boss_aura(d, s, frame);
+    boss_wings(d, place, place.shape.alpha);
+  }
   if (look.size == S::Dragon) dragon_aura(d, s, look.kind, frame);
+  if (rank == MonsterRank::Silver || rank == MonsterRank::Gold) rank_ring(d, rank, place);
+  if (look.gear == G::Ripples) ripples(d, place);
+  if (look.gear == G::Wings) wings(d, place, 1.0, rgb(60, 75, 110), rgb(210, 222, 245), rgb(130, 150, 190));
   paint::FigureStyle style;
   style.plate = look.plate;
+  style.plate_alpha = 0.7;  // the kind's colour key, strong enough to tell it at a glance
   style.tint = look.tint;
   style.mark = look.mark;
-  paint::emoji_figure(d, look.glyph, {0, 0, s, s},
-                      {pose.kind, frame, pose.frames}, style);
-  if (look.size == S::Chapter) star(d, s * 0.2, s * 0.78, s * 0.09, rgb(255, 210, 40));
+  style.mirror = look.mirror;
+  if (shot) style.accent = shot->colour;
+  paint::emoji_figure(d, look.glyph, frame_box, pose, style);
+  if (look.gear == G::Club) club(d, place, kind);
+  if (look.size == S::Boss) boss_eyes(d, place, place.shape.alpha);
+  if (look.size == S::Dragon) dragon_front(d, s, look.kind, frame, place);
+  if (rank == MonsterRank::Silver || rank == MonsterRank::Gold) rank_medal(d, rank, place);
 }
 
 PictureDef monster_picture(std::string name, double s, int frames) {
@@ -238,22 +407,18 @@ void add_boss_portrait(PictureBook& book) {
     dr.circle(128, 128, 100, rgb(230, 180, 50), 0.8, true, 3);
     for (int k = 0; k < 8; ++k)
       dr.glyph(look.glyph, 128 + lengthdir_x(4, k * 45.0), 140 + lengthdir_y(4, k * 45.0), 150, 0, kBlack, 0.3);
-    dr.glyph(look.glyph, 128, 140, 150);
+    dr.glyph(look.glyph, 128, 140, 150, 0, look.tint);
+    for (int side : {-1, 1}) {  // the burning eyes of its battle look
+      dr.ellipse(128 + side * 21, 146, 16, 10, rgb(255, 60, 0), 0.45);
+      dr.ellipse(128 + side * 21, 146, 10, 6, rgb(255, 200, 40), 0.95);
+      dr.ellipse(128 + side * 21, 146, 4, 3, kWhite);
+    }
     dr.glyph("👑", 128, 46, 76, 8);
   };
   book.add(std::move(d));
 }
 
 // ---- shots ----
-
-enum class ShotShape { Bubble, Drop, Needle, Ink, Star, Fireball, Orb, Wisp, Parts, Ring, Pixel, Swirl };
-
-struct ShotLook {
-  int kind;
-  ShotShape shape;
-  Color colour;  // the kind's hit colour
-  int frames;
-};
 
 // clang-format off
 constexpr std::array<ShotLook, 22> kShotLooks = {{
@@ -281,6 +446,12 @@ constexpr std::array<ShotLook, 22> kShotLooks = {{
     {1005, ShotShape::Fireball, rgb(128, 128, 255), 4},
 }};
 // clang-format on
+
+const ShotLook* shot_look(int kind) {
+  for (const ShotLook& l : kShotLooks)
+    if (l.kind == kind) return &l;
+  return nullptr;
+}
 
 // A glowing trail behind a shot (shots point right at angle 0 and are turned to their
 // heading), so every shot reads as moving even when it is small.
@@ -511,6 +682,15 @@ int monster_frame_size(MonsterSize size) {
 }
 
 Rect monster_box(double s) { return {s * 0.2, s * 0.16, s * 0.8, s * 0.9}; }
+
+MonsterRank monster_rank(MonsterSize size) {
+  switch (size) {
+    case S::Strong: return MonsterRank::Silver;
+    case S::Chapter: return MonsterRank::Gold;
+    case S::Boss: return MonsterRank::Crown;
+    default: return MonsterRank::None;
+  }
+}
 
 const MonsterAppearance* monster_appearance(int kind) {
   for (const MonsterAppearance& l : kLooks)

@@ -23,8 +23,8 @@ class PictureBook;
 enum class MonsterSize {
   Small,    // the weakest kinds
   Normal,
-  Strong,   // the early chapters' heavy kinds
-  Chapter,  // the kinds that head a chapter from chapter 11 on; they wear a rank star
+  Strong,   // the kinds that head chapters 1 to 10
+  Chapter,  // the kinds that head a chapter from chapter 11 on
   Boss,     // the final boss
   Dragon,   // drawn at 1.5 (the Elder at 2) by the kind's scale
 };
@@ -34,8 +34,19 @@ int monster_frame_size(MonsterSize size);
 // The outline box of a frame of side s.
 Rect monster_box(double s);
 
-// How one monster kind looks: its creature glyph, its plate (a disc behind the body), a tint
-// and a mark glyph that tell apart kinds of one family, and its size class.
+// A drawn accessory that gives a kind a silhouette of its own.
+enum class MonsterGear {
+  None,
+  Club,     // a studded club held at its side
+  Ripples,  // it wades: rings of water round its feet
+  Wings,    // crow's wings spread behind it
+};
+
+// How one monster kind looks: its creature glyph, its plate (a disc behind the body, the
+// kind's colour key), a tint and a mark glyph that tell apart kinds of one family, its size
+// class, whether it faces the other way and what it carries. The chapter bosses (the strong
+// kinds of chapters 1 to 10 and the chapter kinds of 11 to 35) wear a rank ring and medal,
+// silver and gold.
 struct MonsterAppearance {
   int kind;
   std::string_view glyph;
@@ -43,7 +54,14 @@ struct MonsterAppearance {
   Color tint;
   std::string_view mark;
   MonsterSize size;
+  bool mirror = false;
+  MonsterGear gear = MonsterGear::None;
 };
+
+enum class MonsterRank { None, Silver, Gold, Crown };
+// The mark of rank a size class wears: silver for the early chapters' bosses, gold for the
+// later ones', the crown for the final boss.
+MonsterRank monster_rank(MonsterSize size);
 
 // The look of a kind (kind 24 borrows kind 23's pictures and has none); nullptr otherwise.
 const MonsterAppearance* monster_appearance(int kind);

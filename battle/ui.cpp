@@ -120,9 +120,11 @@ void Ui::draw_counters(Draw& draw) {
   draw.text(445, 980, number_text(gs.kb_mushquantity) + "/" + number_text(std::floor(gs.kb_mushquantitymax)),
             number);
   if (world().read(&Hpbody::kb_live, 1.0) == 0) {
+    const double seconds = std::floor(world().read(&Hpbody::kb_live_step) / 30);
+    draw.sprite(PictureBook::game().get(kCountdownPicture), countdown_frame(seconds, gs.dragon_stage), 360, 440);
     TextStyle big = style(FontRole::Large, HAlign::Center, VAlign::Middle, {16, 27, 28, 255});
     big.outline_color = {235, 245, 240, 230};
-    draw.text(360, 440, number_text(std::floor(world().read(&Hpbody::kb_live_step) / 30)), big);
+    draw.text(360, 440, number_text(seconds), big);
   }
   const TextStyle count = style(FontRole::Number, HAlign::Center, VAlign::Middle);
   auto charge = [&](const Entity* button, double charges) {
@@ -182,7 +184,22 @@ void Ui::draw_status(Draw& draw) {
   draw.text(55, 110, number_text(gs.kb_mushroom_tt), small);
   draw.text(322, 8, number_text(std::floor(gs.gold)), small);
   draw.text(530, 8, number_text(gs.zek), small);
-  draw.text(249, 118, number_text(gs.kb_lv), style(FontRole::Small, HAlign::Center, VAlign::Middle));
+  const std::string level = number_text(gs.kb_lv);
+  draw.text(kLevelBadgeX, kLevelBadgeY, level, level_style(level));
+}
+
+TextStyle level_style(std::string_view level) {
+  TextStyle st = style(FontRole::Small, HAlign::Center, VAlign::Middle);
+  // The small font as large as the badge lets it be: two digits at its own size, three and
+  // more smaller, so the level never spills over the rim.
+  const std::size_t digits = level.size();
+  st.size = digits <= 2 ? 22 : digits == 3 ? 17 : digits == 4 ? 13 : 11;
+  return st;
+}
+
+int countdown_frame(double seconds, double dragon_stage) {
+  const int s = static_cast<int>(std::clamp(seconds, 0.0, kCountdownSeconds - 1.0));
+  return (dragon_stage == 1 ? kCountdownSeconds : 0) + s;
 }
 
 void Ui::draw_tutorial(Draw& draw) {

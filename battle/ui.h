@@ -6,8 +6,10 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "game/depth.h"
+#include "platform/draw.h"
 #include "platform/entity.h"
 
 namespace vm {
@@ -69,5 +71,10 @@ struct TutorialLine {
   double turn;  // degrees, counter-clockwise
 };
 std::span<const TutorialLine> tutorial_lines();
+
+// The level's text style in its badge by the face: sized by its digits to fit the badge.
+TextStyle level_style(std::string_view level);
+// The frame of the revive countdown's plate for the whole seconds it shows.
+int countdown_frame(double seconds, double dragon_stage);
 
 }  // namespace vm

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "game/sounds.h"
+#include "platform/sdl_canvas.h"
+#include "tests/platform/canvas_probe.h"
 #include "tests/battle/battlefield_fixture.h"
 
 namespace vm {
@@ -23,10 +25,12 @@ class TextRecorder final : public NullDraw {
     double x, y, xs, ys, alpha;
   };
   std::vector<Text> texts;
+  std::vector<Text> shadows;  // the dark copies drawn under the figures
   std::vector<Sprite> sprites;
   void text(double x, double y, std::string_view s, const TextStyle& st) override {
     NullDraw::text(x, y, s, st);
-    texts.push_back({x, y, std::string(s), st.color});
+    const bool shadow = st.color == kFigureShadow && st.alpha < 1;
+    (shadow ? shadows : texts).push_back({x, y, std::string(s), st.color});
   }
   void sprite(const PictureDef& p, int frame, double x, double y, double xs, double ys, double a, Color t,
               double alpha) override {
@@ -128,6 +132,11 @@ TEST_F(FloatingNumbers, EachKindDrawsItsTextAndPictureAtItsOwnPlace) {
     ASSERT_EQ(r.texts.size(), 1u);
     EXPECT_DOUBLE_EQ(r.texts[0].x, 300 + c.text_dx);
     EXPECT_DOUBLE_EQ(r.texts[0].y, 600 + c.text_dy);
+    // Its drop shadow: the same text, a little below and to the right.
+    ASSERT_EQ(r.shadows.size(), 1u);
+    EXPECT_EQ(r.shadows[0].s, r.texts[0].s);
+    EXPECT_DOUBLE_EQ(r.shadows[0].x, 300 + c.text_dx + kFigureShadowDx);
+    EXPECT_DOUBLE_EQ(r.shadows[0].y, 600 + c.text_dy + kFigureShadowDy);
     if (!c.picture) {
       EXPECT_TRUE(r.sprites.empty());
     } else {
@@ -141,6 +150,52 @@ TEST_F(FloatingNumbers, EachKindDrawsItsTextAndPictureAtItsOwnPlace) {
       EXPECT_DOUBLE_EQ(r.sprites[0].alpha, 1);
     }
     f.destroy();
+  }
+}
+
+// Figures land on the field, on monsters and on one another: each must read over anything,
+// even a field of its own colour, so its rim and its shadow carry it.
+TEST_F(FloatingNumbers, EveryFigureReadsOverAFieldOfItsOwnColourByItsRimAndShadow) {
+  auto canvas = SdlCanvas::headless();
+  ASSERT_NE(canvas, nullptr);
+  gs().kb_atk_tt = gs().kb_mushroom_tt = gs().tower_atk = gs().quessa_atk = gs().pelloc_atk = 1234;
+  gs().mongold = 4321;
+  gs().zek_add = 2;
+  gs().monlv = 7;
+  using Make = Entity* (*)(World&);
+  for (Make m : {make<Gold>, make<Cre>, make<ZekDrop>, make<Atk>, make<Spl>, make<TowerDmg>, make<AtkQuessa>,
+                 make<AtkQuessa1>, make<AtkPelloc>, make<StormEff>, make<Beam1Eff>, make<Quorl1Eff>}) {
+    auto& f = static_cast<FloatingNumber&>(*m(world));
+    SCOPED_TRACE(std::string(f.kind_name()));
+    const Color field = f.row().colour;
+    canvas->begin_frame();
+    canvas->draw().fill_rect({0, 0, 720, 1280}, field);
+    f.picture_alpha = 0;  // the number alone
+    f.on_draw(canvas->draw());
+    test::CanvasProbe p(*canvas);
+    const auto apart = [field](Color c) {
+      return std::abs(c.r - field.r) + std::abs(c.g - field.g) + std::abs(c.b - field.b) > 150;
+    };
+    // The text itself vanishes into the field; what shows is its rim and its shadow.
+    const test::Bounds whole = p.bounds(apart);
+    const int shown = p.count(apart);
+    // The text in the figure's style alone, without its shadow: the rim already shows
+    // around every digit, and the shadow adds to it below and to the right.
+    const std::string text = std::to_string(f.shown());
+    canvas->begin_frame();
+    canvas->draw().fill_rect({0, 0, 720, 1280}, field);
+    canvas->draw().text(f.x + f.row().text_dx, f.y + f.row().text_dy, text, figure_style(field));
+    test::CanvasProbe rim_only(*canvas);
+    const test::Bounds rim = rim_only.bounds(apart);
+    ASSERT_FALSE(rim.empty());
+    EXPECT_GT(rim_only.count(apart), static_cast<int>(text.size()) * 60);
+    EXPECT_EQ(whole.x1, rim.x1);
+    EXPECT_EQ(whole.y1, rim.y1);
+    f.destroy();
+    if (field == kFigureShadow) continue;  // a black figure's shadow is lost on black; its rim is white
+    EXPECT_GT(shown, rim_only.count(apart) + static_cast<int>(text.size()) * 20);
+    EXPECT_GE(whole.x2, rim.x2 + kFigureShadowDx - 1);
+    EXPECT_GE(whole.y2, rim.y2 + kFigureShadowDy - 1);
   }
 }
 

@@ -142,6 +142,58 @@ TEST(MonsterPictures, EveryPosePaintsTheCreatureInsideItsFrameAndThePosesDiffer)
   }
 }
 
+// One frame drawn at half size alone on black, as the gallery shows it on a phone, and seen
+// at a glance: the mean colours of a 10 x 10 grid of 10-pixel blocks over it.
+std::vector<std::array<double, 3>> glance(SdlCanvas& canvas, const PictureDef& p) {
+  canvas.begin_frame();
+  canvas.draw().sprite(p, 0, 360, 640, 0.5, 0.5);
+  test::CanvasProbe probe(canvas);
+  std::vector<std::array<double, 3>> blocks;
+  for (int by = 0; by < 10; ++by)
+    for (int bx = 0; bx < 10; ++bx) {
+      std::array<double, 3> m{};
+      for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x) {
+          const Color c = probe.at(310 + bx * 10 + x, 590 + by * 10 + y);
+          m[0] += c.r / 100.0;
+          m[1] += c.g / 100.0;
+          m[2] += c.b / 100.0;
+        }
+      blocks.push_back(m);
+    }
+  return blocks;
+}
+
+TEST(MonsterPictures, KindsOfOneFamilyAreToldApartAtAGlanceAtHalfSize) {
+  auto canvas = SdlCanvas::headless();
+  ASSERT_NE(canvas, nullptr);
+  PictureBook& book = PictureBook::game();
+  add_monster_pictures(book);
+  // The wild cattle, the masks, the dragons of the four elements, the squid and the octopus,
+  // the zombie and the troll beside it: their colour keys, marks, gear and facing part them
+  // even when their detail is lost.
+  const std::vector<std::vector<int>> families = {
+      {11, 34, 48}, {1, 28}, {1001, 1002, 1003, 1004}, {19, 52}, {26, 27}};
+  for (const std::vector<int>& family : families)
+    for (std::size_t i = 0; i < family.size(); ++i)
+      for (std::size_t j = i + 1; j < family.size(); ++j) {
+        SCOPED_TRACE(std::to_string(family[i]) + " and " + std::to_string(family[j]));
+        const auto a = glance(*canvas, book.get(monster1(family[i]).walk));
+        const auto b = glance(*canvas, book.get(monster1(family[j]).walk));
+        // The mean difference over the blocks that show either.
+        double apart = 0;
+        int shown = 0;
+        for (std::size_t k = 0; k < a.size(); ++k) {
+          if (a[k][0] + a[k][1] + a[k][2] + b[k][0] + b[k][1] + b[k][2] < 15) continue;
+          ++shown;
+          apart += std::abs(a[k][0] - b[k][0]) + std::abs(a[k][1] - b[k][1]) + std::abs(a[k][2] - b[k][2]);
+        }
+        ASSERT_GT(shown, 20);
+        apart /= shown;
+        EXPECT_GT(apart, 60);
+      }
+}
+
 class MonsterPlacement : public test::BattlefieldFixture {};
 
 TEST_F(MonsterPlacement, AMonsterSpawnedOnTheSpawnLineStandsOnTheScreenWithItsHealthBar) {

@@ -243,6 +243,13 @@ TEST_F(UiTest, WhileTheHeroIsDownTheReviveCountdownShowsInWholeSeconds) {
   EXPECT_EQ(t->text, "3") << "99 frames left: three whole seconds";
   EXPECT_EQ(t->style.font, FontRole::Large);
   EXPECT_EQ(t->style.color, (Color{16, 27, 28, 255}));
+  // Its plate lies under it, centred on it, showing the same seconds.
+  const std::vector<test::FrameRecord::Sprite> plate = rec.of(kCountdownPicture);
+  ASSERT_EQ(plate.size(), 1u);
+  EXPECT_EQ(plate[0].x, 360);
+  EXPECT_EQ(plate[0].y, 440);
+  EXPECT_EQ(plate[0].frame, countdown_frame(3, 0));
+  EXPECT_LT(plate[0].order, t->order);
 }
 
 TEST_F(UiTest, TheStageOneTutorialRunsOnTheFramesTheDisplayDraws) {

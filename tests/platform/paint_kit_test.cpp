@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/picture_book.h"
 #include "platform/sdl_canvas.h"
 #include "tests/platform/canvas_probe.h"
@@ -29,17 +31,37 @@ TEST(PaintKit, PosesMoveTheFigureFrameByFrame) {
   EXPECT_EQ(paint::pose_shape({PoseKind::Walk, 2, 2}).angle, w0.angle);  // frames wrap
 
   Pose up{PoseKind::Attack, 0, 1, 0, -1};
-  PoseShape held = paint::pose_shape(up);  // an attack shown as one held frame is full strength
-  EXPECT_EQ(held.flash, 1);
-  EXPECT_LT(held.dy, 0);  // lunges the way it faces
+  PoseShape held = paint::pose_shape(up);  // a strike shown as one held frame is full strength
+  EXPECT_EQ(held.flash, 1);    // the impact flash at its front
+  EXPECT_EQ(held.streaks, 1);  // speed lines on its flanks
+  EXPECT_LT(held.dy, 0);       // lunges the way it faces
   EXPECT_EQ(held.dx, 0);
-  EXPECT_GT(held.sx, 1);  // squashed: wider
-  EXPECT_LT(held.sy, 1);  // and lower
+  EXPECT_GT(held.sy, 1);  // stretched along the lunge
+  EXPECT_LT(held.sx, 1);  // and narrowed across it
+  PoseShape right = paint::pose_shape({PoseKind::Attack, 0, 1, 1, 0});
+  EXPECT_GT(right.dx, 0);
+  EXPECT_GT(right.sx, 1);
+  EXPECT_LT(right.angle, 0);  // leaning into a sideways lunge
+
+  PoseShape shot = paint::pose_shape({PoseKind::Shoot, 0, 1});  // a shot down the field
+  EXPECT_EQ(shot.flash, 1);   // the muzzle flash
+  EXPECT_EQ(shot.streaks, 0);
+  EXPECT_LT(shot.dy, 0);  // kicked back up, against the shot
+  EXPECT_LT(shot.sy, 1);  // squashed along it
+  EXPECT_GT(shot.sx, 1);
 
   PoseShape h0 = paint::pose_shape({PoseKind::Hurt, 0, 2}),
             h1 = paint::pose_shape({PoseKind::Hurt, 1, 2});
-  EXPECT_GT(h0.tint.r, h0.tint.g + 100);  // red
-  EXPECT_LT(h0.dx * h1.dx, 0);            // shaking
+  EXPECT_GT(h0.tint.r, h0.tint.g + 100);  // knocked back in red
+  EXPECT_EQ(h0.alpha, 1);
+  EXPECT_LT(std::fabs(h0.angle), 30);
+  EXPECT_GT(std::fabs(h1.angle), 60);  // then fallen over
+  EXPECT_LT(h1.alpha, 0.8);            // and fading
+  EXPECT_LT(h1.sy, 1);
+  // It falls where it stood: the middle of its body stays over its feet's place.
+  const double a = h1.angle * kPi / 180;
+  EXPECT_NEAR(h1.dx - 0.5 * h1.sy * std::sin(a), 0, 0.02);
+  EXPECT_EQ(paint::pose_shape({PoseKind::Hurt, 2, 2}).angle, h0.angle);  // frames wrap
 }
 
 TEST(PaintKit, FigureStaysInsideItsBoxInEveryPose) {
@@ -49,10 +71,10 @@ TEST(PaintKit, FigureStaysInsideItsBoxInEveryPose) {
   paint::FigureStyle style;
   style.plate = Color{200, 50, 50, 255};
   style.mark = "👑";
-  for (PoseKind kind : {PoseKind::Idle, PoseKind::Walk, PoseKind::Attack, PoseKind::Hurt})
+  for (PoseKind kind : {PoseKind::Idle, PoseKind::Walk, PoseKind::Attack, PoseKind::Shoot, PoseKind::Hurt})
     for (int frame = 0; frame < 4; ++frame)
       for (double fy : {1.0, -1.0}) {
-        if (fy < 0 && kind != PoseKind::Attack) continue;  // only an attack goes by its facing
+        if (fy < 0 && (kind == PoseKind::Idle || kind == PoseKind::Walk)) continue;  // they go by no facing
         canvas->begin_frame();
         paint::emoji_figure(canvas->draw(), "🐺", box, {kind, frame, 4, 0, fy}, style);
         test::Bounds b = test::CanvasProbe(*canvas).bounds();

@@ -60,15 +60,45 @@ void add_dragon_pictures(PictureBook& book) {
     PictureDef p;
     p.name = kDragonStopPicture;
     p.width = 10;
-    p.height = 12;
+    p.height = 48;
     p.origin_x = 5;
-    p.origin_y = 6;
-    p.box = {0, 0, 10, 12};
+    p.origin_y = 24;
+    p.box = {0, 18, 10, 30};
     p.paint = [](Draw& d, int) {
-      d.fill_rect({0, 4, 10, 8}, {255, 120, 40, 255}, 0.35);
-      d.fill_rect({0, 5, 10, 7}, {255, 220, 120, 255}, 0.5);
+      // The heat over and under the band, then the dark rail with its lit edge and the
+      // molten seam along it. Everything runs along the bar, so it stretches cleanly.
+      d.gradient_rect({0, 0, 10, 18}, {255, 120, 30, 0}, {255, 110, 30, 210});
+      d.gradient_rect({0, 30, 10, 48}, {255, 110, 30, 190}, {255, 120, 30, 0});
+      d.fill_rect({0, 17, 10, 31}, {30, 10, 8, 255});
+      d.fill_rect({0, 18, 10, 30}, {70, 30, 22, 255});
+      d.fill_rect({0, 18, 10, 20}, {150, 80, 50, 255});
+      d.fill_rect({0, 22, 10, 26}, {255, 140, 30, 255});
+      d.fill_rect({0, 23, 10, 25}, {255, 235, 140, 255});
+      d.fill_rect({0, 28, 10, 30}, {20, 6, 4, 255});
     };
     book.add(std::move(p));
+  }
+  {
+    PictureDef p;
+    p.name = kDragonStopStonePicture;
+    p.width = 40;
+    p.height = 72;
+    p.origin_x = 20;
+    p.origin_y = 60;
+    p.box = {0, 0, 40, 72};
+    p.paint = [](Draw& d, int) {
+      // A standing stone of dark basalt with a glowing rune, a flame on its top.
+      d.ellipse(20, 62, 18, 6, {0, 0, 0, 255}, 0.5);
+      const std::array<Point, 5> stone{{{6, 64}, {4, 26}, {20, 14}, {36, 26}, {34, 64}}};
+      d.polygon(stone, {55, 35, 35, 255});
+      d.polygon(stone, {20, 8, 8, 255}, 1, true);
+      const std::array<Point, 3> lit{{{6, 60}, {5, 27}, {20, 16}}};
+      d.polygon(lit, {110, 75, 65, 255}, 0.7);
+      d.line(20, 30, 20, 52, {255, 170, 40, 255}, 3);
+      d.line(13, 38, 27, 44, {255, 170, 40, 255}, 3);
+      d.line(20, 30, 20, 52, {255, 240, 160, 255}, 1.2);
+      d.glyph("🔥", 20, 10, 22);
+    };    book.add(std::move(p));
   }
 }
 

@@ -13,6 +13,8 @@ class DragonStop final : public Kind<DragonStop> {
   static constexpr int kDepth = depth::kGround;
 
   void on_create() override;
+  // Its picture stretched across the field, then the rune stones it is held between.
+  void on_draw(Draw& draw) override;
 };
 
 }  // namespace vm::waves
