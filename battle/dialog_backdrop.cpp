@@ -4,9 +4,11 @@
 
 namespace vm {
 
-void draw_still_or_fallback(Draw& draw, const Still* still, Color fallback) {
-  if (still && draw.draw_still(still)) return;
-  draw.round_rect({0, 0, 720, 1280}, 12, fallback);
+void dim_behind_modal(Draw& draw) { draw.fill_rect({0, 0, 720, 1280}, kBlack, kModalDim); }
+
+void draw_modal_backdrop(Draw& draw, const Still* still, Color fallback) {
+  if (!still || !draw.draw_still(still)) draw.round_rect({0, 0, 720, 1280}, 12, fallback);
+  dim_behind_modal(draw);
 }
 
 void DialogBackdrop::on_create() {
@@ -16,7 +18,7 @@ void DialogBackdrop::on_create() {
 void DialogBackdrop::take_still() { m_still = world().capture_still(); }
 
 void DialogBackdrop::on_draw(Draw& draw) {
-  draw_still_or_fallback(draw, takes_still ? m_still.get() : nullptr, fallback);
+  draw_modal_backdrop(draw, takes_still ? m_still.get() : nullptr, fallback);
   draw_self(draw);
 }
 

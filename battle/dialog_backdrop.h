@@ -1,8 +1,13 @@
 // The backdrop of a question dialog or gift box: at its creation it takes a still picture of
 // the screen as last drawn; every frame it draws that picture over the whole canvas (or,
 // when the platform has dropped it, a full-screen rounded rectangle in the fallback colour),
-// then its own box picture; its removal releases the picture. Each dialog kind derives from
-// it and adds what it suspends, its buttons and its code.
+// dimmed, then its own box picture; its removal releases the picture. Each dialog kind
+// derives from it and adds what it suspends, its buttons and its code.
+//
+// The dimming is the one rule of every modal panel of the game: the question dialogs and
+// gift boxes here, the pause panel, the stage result and the help panel all open over the
+// screen behind them darkened by kModalDim, through draw_modal_backdrop (over a still
+// picture) or dim_behind_modal (over a live screen).
 #pragma once
 
 #include <memory>
@@ -33,7 +38,14 @@ class DialogBackdrop : public Kind<DialogBackdrop> {
   std::shared_ptr<Still> m_still;
 };
 
-// Draws `still` over the canvas, or the full-screen fallback rectangle when it is gone.
-void draw_still_or_fallback(Draw& draw, const Still* still, Color fallback);
+// How much of the light of the screen behind a modal panel is taken away.
+inline constexpr double kModalDim = 0.45;
+
+// Darkens the whole canvas as it stands, as behind every modal panel.
+void dim_behind_modal(Draw& draw);
+
+// The screen behind a modal panel: `still` over the canvas, or the full-screen fallback
+// rectangle when it is gone, dimmed.
+void draw_modal_backdrop(Draw& draw, const Still* still, Color fallback);
 
 }  // namespace vm

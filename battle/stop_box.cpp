@@ -37,6 +37,7 @@ void StopBox::on_create() {
   x = 360;
   y = 560;
   picture = &PictureBook::game().get(kPauseBoardPicture);
+  frame = game_state(*this).dragon_stage == 0 ? 0 : 1;  // a hunt's panel has no next-stage button
   anim_speed = 0;
   World& w = world();
   w.create<Exit2>(518, 353);
@@ -60,7 +61,7 @@ void StopBox::on_create() {
 }
 
 void StopBox::on_draw(Draw& draw) {
-  draw_still_or_fallback(draw, m_still.get(), {20, 35, 38, 255});
+  draw_modal_backdrop(draw, m_still.get(), {20, 35, 38, 255});
   draw_self(draw);
 }
 
