@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "game/zek_icon.h"
 #include "platform/paint_kit.h"
 #include "platform/picture_book.h"
 
@@ -104,7 +105,10 @@ void add_result_pictures(PictureBook& book) {
   icons.origin_x = 0;
   icons.origin_y = 8;  // so the icon stands level with the amount drawn 10 px above it
   icons.box = {0, 0, 48, 48};
-  icons.paint = [](Draw& d, int f) { d.glyph(f == 0 ? "🪙" : "💎", 24, 24, 42); };
+  icons.paint = [](Draw& d, int f) {
+    if (f == 0) d.glyph("🪙", 24, 24, 42);
+    else draw_zek_icon(d, 24, 24, 46);
+  };
   book.add(std::move(icons));
   PictureDef plate;
   plate.name = kRewardPlatePicture;

@@ -18,6 +18,7 @@
 #include "game/monster_gallery_screen.h"
 #include "game/screens.h"
 #include "game/sound_catalogue.h"
+#include "game/zek_icon.h"
 #include "platform/demo_screen.h"
 #include "platform/demo_sounds.h"
 #include "platform/picture_book.h"
@@ -56,6 +57,7 @@ void register_books() {
   add_select_pictures(PictureBook::game());
   add_quit_pictures(PictureBook::game());
   add_shop_pictures(PictureBook::game());
+  add_zek_picture(PictureBook::game());
 }
 
 GameHooks game_hooks() {
