@@ -174,15 +174,22 @@ void paint_stat_icon(Draw& d, int frame) {
   glyph(d, glyphs[static_cast<std::size_t>(frame)], 32, 32, 38);
 }
 
+// The fifteen item tiers: five items of rising worth in each family (attack, trap damage,
+// health), each on the plate of its tier with as many pips.
 void paint_item(Draw& d, int frame) {
-  static constexpr std::array<std::string_view, 3> glyphs = {"🗡", "🍄", "❤"};
+  static constexpr std::array<std::array<std::string_view, 5>, 3> glyphs = {{
+      {"🗡️", "🪃", "🪓", "⚔️", "🔱"},
+      {"🍄", "🌿", "📜", "🪄", "☄️"},
+      {"❤️", "🍖", "🪖", "🛡️", "👑"},
+  }};
   static constexpr std::array<Color, 5> tiers = {{{176, 110, 60, 255},
                                                   {150, 160, 176, 255},
                                                   {214, 172, 50, 255},
                                                   {196, 48, 84, 255},
                                                   {70, 190, 225, 255}}};
   const int family = frame / 5, tier = frame % 5;
-  icon_button(d, 88, 88, tiers[static_cast<std::size_t>(tier)], false, glyphs[static_cast<std::size_t>(family)], 0.5);
+  icon_button(d, 88, 88, tiers[static_cast<std::size_t>(tier)], false,
+              glyphs[static_cast<std::size_t>(family)][static_cast<std::size_t>(tier)], 0.5);
   pips(d, 88, 88, tier + 1);
 }
 
