@@ -36,7 +36,7 @@ constexpr std::array<Section, 5> kSections = {{
      "1.Defeat the descending enemies with attacks and trap!#2.If Kobbin's HP is zero, Kobbin will die.#3.When "
      "Kobbin is dead, enemies break into the nexus.#4.Nexus HP is reduced by 1 per enemy.#5.When the Nexus HP is 0, "
      "it will be defeated.##■Level Up allows you to upgrade your Stats."},
-    {672, "Metial##Item", 30,
+    {672, "Material##Item", 30,
      "Destroying enemies randomly obtains a material item.#You can make powerful weapons by synthesizing "
      "materials.#If you give the cute Mimbo the cake, give Zek."},
     {777, "Dragon#Hunt", 30, "If you hunt a dragon, you get gold, Zek, and buff effects."},

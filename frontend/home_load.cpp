@@ -70,7 +70,7 @@ void status_panels(Draw& d, const GameState& gs) {
          {"Critical Chance", n(gs.kb_atk_crep) + " %"},
          {"Mana Regen", n(std::floor(100 * gs.kb_manain_tt)) + " % / s"},
          {"Slow Down Time", n(gs.mon_sp_time / 30) + " s"},
-         {"Trap Charge", n(gs.kb_mushquantitymax) + " sec"}},
+         {"Trap Charge", n(gs.kb_mushquantitymax)}},
         170, 25);
   if (owned(gs.quessa_skin))
     panel(d, 300, 430, kLightTeal, 1,
@@ -81,7 +81,7 @@ void status_panels(Draw& d, const GameState& gs) {
   if (owned(gs.pelloc_skin))
     panel(d, 435, 565, kDarkTeal, 2,
           {{"Level.", n(gs.pelloc_lv) + " / " + n(gs.pelloc_lv_max)},
-           {"Ability Poower", n(gs.pelloc_atk)},
+           {"Ability Power", n(gs.pelloc_atk)},
            {"Cooltime", n(30 / gs.pelloc_apd) + " / s"},
            {"Attack Range", n(gs.pelloc_ground + 3)}},
           {}, 455, 25);
@@ -134,7 +134,7 @@ void information_table(Draw& d, const GameState& gs) {
 
 void captions(Draw& d) {
   static constexpr std::array<std::pair<double, std::string_view>, 5> kCaptions = {
-      {{120, " Rank"}, {240, " Achevement"}, {360, " Inform"}, {480, " Story"}, {600, " Help"}}};
+      {{120, " Rank"}, {240, " Achievement"}, {360, " Inform"}, {480, " Story"}, {600, " Help"}}};
   for (const auto& [x, text] : kCaptions) d.text(x, 785, text, style(kLabel, HAlign::Center));
   d.text(360, 1230, "Caution : Data deleted when game is deleted is also removed!", style(kLabel, HAlign::Center));
 }
@@ -146,7 +146,7 @@ std::string_view home_hint(const GameState& gs) {
   // one is shown.
   std::string_view hint;
   if (gs.stg[10] >= 1 && gs.quessa_skin == 10000) hint = "Fight with Quessa!";
-  if (gs.stg[50] >= 1 && gs.pelloc_skin == 10000) hint = "Figth with Pelloc!";
+  if (gs.stg[50] >= 1 && gs.pelloc_skin == 10000) hint = "Fight with Pelloc!";
   if (gs.stg[170] >= 1 && gs.tower == 0) hint = "Build a Tower!";
   return hint;
 }
