@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "frontend/front_art.h"
+#include "frontend/home_scene.h"
 #include "game/character_looks.h"
 #include "game/zek_icon.h"
 #include "platform/draw.h"
@@ -100,6 +101,8 @@ void paint_currency(Draw& d, int frame) {
 }  // namespace
 
 void add_front_pictures(PictureBook& book) {
+  add_home_scene_picture(book);
+
   PictureDef menu = centred_picture("home_menu", 8, 96, 76);
   menu.paint = paint_menu_button;
   book.add(std::move(menu));

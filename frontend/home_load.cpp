@@ -9,6 +9,7 @@
 #include "frontend/final_boss.h"
 #include "frontend/front_texts.h"
 #include "frontend/home.h"
+#include "frontend/home_scene.h"
 #include "platform/draw.h"
 #include "platform/paint_kit.h"
 #include "platform/picture_book.h"
@@ -100,10 +101,18 @@ void status_panels(Draw& d, const GameState& gs) {
   if (gs.kbn_skin > 0) d.sprite(book.get("skin_kobbin"), static_cast<int>(gs.kbn_skin), 630, 365);
 }
 
+// A text over the home scene, on a dark plate of its own size so that it reads on any land.
+void text_on_plate(Draw& d, double y, std::string_view text) {
+  const TextStyle st = style(kLabel, HAlign::Center, FontRole::Large, kLargeFont);
+  const Size size = d.text_size(text, st);
+  d.round_rect({360 - size.w / 2 - 18, y - 8, 360 + size.w / 2 + 18, y + size.h + 8}, 16, {6, 12, 14, 255}, 0.62);
+  d.text(360, y, text, st);
+}
+
 void welcome_and_hint(Draw& d, const GameState& gs) {
-  if (gs.stg[10] == 0) d.text(360, 320, front_text::kWelcome, style(kLabel, HAlign::Center, FontRole::Large, kLargeFont));
+  if (gs.stg[10] == 0) text_on_plate(d, 320, front_text::kWelcome);
   std::string_view hint = home_hint(gs);
-  if (!hint.empty()) d.text(360, 650, hint, style(kLabel, HAlign::Center, FontRole::Large, kLargeFont));
+  if (!hint.empty()) text_on_plate(d, 650, hint);
 }
 
 void information_table(Draw& d, const GameState& gs) {
@@ -162,6 +171,7 @@ void HomeLoad::on_create() {
 void HomeLoad::on_draw(Draw& d) {
   const GameState& gs = game_state(*this);
   if (menu == 0) {
+    draw_home_scene(d, gs);
     status_panels(d, gs);
     welcome_and_hint(d, gs);
   }

@@ -12,6 +12,8 @@
 #include "frontend/social_dialog.h"
 #include "frontend/quit_dialog.h"
 #include "frontend/rank.h"
+#include "frontend/front_art.h"
+#include "frontend/home_scene.h"
 #include "frontend/story.h"
 #include "shop/exit_shop.h"
 #include "shop/point_menu.h"
@@ -56,6 +58,41 @@ class HomeTest : public test::FrontFixture {
     return "";
   }
 };
+
+// The scene of the three friends at the nexus lies in the band between the hero's panel and
+// the menu, under everything else HomeLoad draws, in the land of the chapter in progress.
+TEST_F(HomeTest, TheSceneFillsTheBandUnderThePanelsInTheLandOfTheChapterInProgress) {
+  struct Case {
+    int cleared;
+    front_art::Land land;
+  } cases[] = {{0, front_art::Land::Meadow},
+               {49, front_art::Land::Meadow},
+               {50, front_art::Land::Woods},
+               {174, front_art::Land::Peaks},
+               {350, front_art::Land::Ash},
+               {351, front_art::Land::Dawn}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cleared);
+    gs().stg.fill(0);
+    clear_through(c.cleared);
+    gs().quessa_skin = 0;  // a panel over the scene
+    home();
+    const test::RecordingDraw::Sprite* scene = canvas.sprite_of(kHomeScenePicture);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->frame, static_cast<int>(c.land));
+    const PictureDef& pic = PictureBook::game().get(kHomeScenePicture);
+    EXPECT_EQ(scene->x, 15);
+    EXPECT_EQ(scene->y, kHomeSceneTop);
+    EXPECT_EQ(scene->x + pic.width * scene->xscale, 705);
+    EXPECT_EQ(scene->y + pic.height * scene->yscale, kHomeSceneBottom) << "the band, to the menu's row";
+    for (const auto& b : canvas.boxes)
+      if (b.r.x1 == 15 && b.r.x2 == 705) {
+        EXPECT_GT(b.order, scene->order) << "the panels lie over the scene";
+      }
+  }
+  tap(360, 745);  // the information table
+  EXPECT_EQ(canvas.sprite_of(kHomeScenePicture), nullptr) << "the table stands alone";
+}
 
 TEST_F(HomeTest, ANewGameShowsTheHeroPanelAndTheWelcome) {
   home();

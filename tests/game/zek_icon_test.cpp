@@ -83,7 +83,7 @@ TEST(ZekIcon, NoPictureDrawsAGemGlyphThatWouldReadAsZek) {
   register_books();
   // The blue diamond is the front end's nexus crystal, and a cave's scattered stones; nothing
   // else of the game may wear it, and no picture wears the Zek mark as a glyph.
-  const std::set<std::string> nexus_and_stones = {"title_picture", "story_page", "battle_field_5"};
+  const std::set<std::string> nexus_and_stones = {"title_picture", "story_page", "home_scene", "battle_field_5"};
   std::map<std::string, std::set<int>> found;
   for (const PictureDef* pic : PictureBook::game().all()) {
     for (int f = 0; f < pic->frames; ++f) {
