@@ -105,7 +105,7 @@ void Clear::on_create() {
   picture = &PictureBook::game().get(kResultBoardPicture);
   frame = in_hunt(gs) ? 1 : 0;  // the board's well for the buttons the result offers
   anim_speed = 0;
-  m_still = world().capture_still();
+  m_still = capture_modal_still(world());
   world().suspend_all_except({this});
   pause = 1;
   world().resume_kind<Backspace>();

@@ -7,7 +7,7 @@
 // The dimming is the one rule of every modal panel of the game: the question dialogs and
 // gift boxes here, the pause panel, the stage result and the help panel all open over the
 // screen behind them darkened by kModalDim, through draw_modal_backdrop (over a still
-// picture) or dim_behind_modal (over a live screen).
+// picture taken dimmed by capture_modal_still) or dim_behind_modal (over a live screen).
 #pragma once
 
 #include <memory>
@@ -18,6 +18,8 @@
 #include "platform/entity.h"
 
 namespace vm {
+
+class World;
 
 class DialogBackdrop : public Kind<DialogBackdrop> {
  public:
@@ -41,11 +43,15 @@ class DialogBackdrop : public Kind<DialogBackdrop> {
 // How much of the light of the screen behind a modal panel is taken away.
 inline constexpr double kModalDim = 0.45;
 
+// The still picture a modal panel stands on: the screen as last drawn, dimmed once as it is
+// taken, so that drawing it costs one copy a frame.
+std::shared_ptr<Still> capture_modal_still(World& world);
+
 // Darkens the whole canvas as it stands, as behind every modal panel.
 void dim_behind_modal(Draw& draw);
 
-// The screen behind a modal panel: `still` over the canvas, or the full-screen fallback
-// rectangle when it is gone, dimmed.
+// The screen behind a modal panel: `still` (from capture_modal_still) over the canvas, or
+// the full-screen fallback rectangle, dimmed, when it is gone.
 void draw_modal_backdrop(Draw& draw, const Still* still, Color fallback);
 
 }  // namespace vm

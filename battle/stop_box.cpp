@@ -33,7 +33,7 @@ void return_from_pause_panel(World& w) {
 }
 
 void StopBox::on_create() {
-  m_still = world().capture_still();
+  m_still = capture_modal_still(world());
   x = 360;
   y = 560;
   picture = &PictureBook::game().get(kPauseBoardPicture);

@@ -15,7 +15,7 @@ namespace {
 
 using namespace front_art;
 
-constexpr double kW = 345, kH = 200;  // half the band
+constexpr double kW = 690, kH = 400;  // the band, painted at full size so it draws unscaled
 constexpr int kLands = static_cast<int>(Land::Dawn) + 1;
 
 void paint_scene(Draw& d, int frame) {
@@ -28,16 +28,16 @@ void paint_scene(Draw& d, int frame) {
     const double y = kH * 0.05 * i;
     d.fill_rect({0, y, kW, y + kH * 0.05}, {6, 12, 14, 255}, 0.5 * (1 - i / 10.0));
   }
-  // The three friends at the nexus, in their classic looks, as the welcome text tells.
-  // They stand to the sides of the road, clear of the hint line drawn over its middle.
-  nexus(d, kW / 2, kH * 0.52, 54, 1.2);
-  d.ellipse(62, kH - 6, 54, 7, kBlack, 0.3);
-  d.ellipse(kW - 44, kH - 6, 30, 6, kBlack, 0.3);
-  figure(d, character_look(Character::Quessa, 0).glyph, 34, kH - 8, 44);
-  figure(d, character_look(Character::Kobbin, 0).glyph, 82, kH - 2, 58);
-  figure(d, character_look(Character::Pelloc, 0).glyph, kW - 44, kH - 4, 48, true);
+  // The three friends at the nexus, in their classic looks, as the welcome text tells. They
+  // stand to the sides of the road, clear of the hint line drawn over its middle.
+  nexus(d, kW / 2, kH * 0.52, 108, 1.2);
+  d.ellipse(124, kH - 12, 108, 14, kBlack, 0.3);
+  d.ellipse(kW - 88, kH - 12, 60, 12, kBlack, 0.3);
+  figure(d, character_look(Character::Quessa, 0).glyph, 68, kH - 16, 88);
+  figure(d, character_look(Character::Kobbin, 0).glyph, 164, kH - 4, 116);
+  figure(d, character_look(Character::Pelloc, 0).glyph, kW - 88, kH - 8, 96, true);
   // A soft frame, as the panels have.
-  d.round_rect({0, 0, kW, kH}, 6, {110, 170, 168, 255}, 0.35, true);
+  d.round_rect({0, 0, kW, kH}, 12, {110, 170, 168, 255}, 0.35, true);
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ int home_scene_frame(const GameState& gs) {
 }
 
 void draw_home_scene(Draw& d, const GameState& gs) {
-  d.sprite(PictureBook::game().get(kHomeScenePicture), home_scene_frame(gs), 15, kHomeSceneTop, 2, 2);
+  d.sprite(PictureBook::game().get(kHomeScenePicture), home_scene_frame(gs), 15, kHomeSceneTop);
 }
 
 }  // namespace vm

@@ -2,8 +2,7 @@
 // the player has reached, filling the band between the hero's panel and the menu (x 15 to
 // 705, y 300 to 700). The panels of the allies and the tower, the welcome text and the hints
 // are drawn over it in their own places; it moves none of them. One picture, "home_scene",
-// one frame per land (painted the first time that land is shown), half the band's size and
-// drawn at twice it.
+// one frame per land (painted the first time that land is shown), the band's size.
 #pragma once
 
 namespace vm {
