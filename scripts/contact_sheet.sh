@@ -120,9 +120,11 @@ run StageSelect8Screen mid "5 tap 144 860" "10 shot @42_level_cap_dialog.png" "1
 run SelectDragonScreen mid "5 shot @43_hunt_select.png" "6 tap 340 360" "300 shot @44_hunt.png" "301 quit"
 MID_ATK=400000 run SelectDragonScreen mid "5 tap 340 360" "8 tap 190 1070" "300 shot @45_hunt_won.png" "301 quit"
 
-# A chapter's story page after its boss stage, and the monster gallery.
+# A chapter's story page after its boss stage, and the monster gallery's six pages.
 run StoryFixtureScreen mid "80 shot @46_story_page.png" "81 quit"
-run MonsterGalleryScreen new "3 shot @47_monster_gallery.png" "4 quit"
+run MonsterGalleryScreen new "3 shot @47_monster_gallery_1.png" "4 tap 360 640" "8 shot @48_monster_gallery_2.png" \
+  "9 tap 360 640" "13 shot @49_monster_gallery_3.png" "14 tap 360 640" "18 shot @50_monster_gallery_4.png" \
+  "19 tap 360 640" "23 shot @51_monster_gallery_5.png" "24 tap 360 640" "28 shot @52_monster_gallery_6.png" "29 quit"
 
 shots=("$out"/[0-9]*.png)
 args=()
