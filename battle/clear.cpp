@@ -103,8 +103,9 @@ void Clear::on_create() {
   x = 360;
   y = 560;
   picture = &PictureBook::game().get(kResultBoardPicture);
+  frame = in_hunt(gs) ? 1 : 0;  // the board's well for the buttons the result offers
   anim_speed = 0;
-  m_still = world().capture_still();
+  m_still = capture_modal_still(world());
   world().suspend_all_except({this});
   pause = 1;
   world().resume_kind<Backspace>();
@@ -208,7 +209,7 @@ void Clear::on_timer(int n) {
 }
 
 void Clear::on_draw(Draw& draw) {
-  if (pause == 1) draw_still_or_fallback(draw, m_still.get(), kStillFallback);
+  if (pause == 1) draw_modal_backdrop(draw, m_still.get(), kStillFallback);
   draw_self(draw);
 }
 

@@ -1,11 +1,16 @@
 // The backdrop of a question dialog or gift box: at its creation it takes a still picture of
 // the screen as last drawn; every frame it draws that picture over the whole canvas (or,
 // when the platform has dropped it, a full-screen rounded rectangle in the fallback colour),
-// then its own box picture; its removal releases the picture. It covers the screen: what it
-// draws over takes no touch while it stands (docs/architecture.md), so only what is drawn in
-// front of it (its buttons, a notice) answers a tap, also after a Yes that lets the screen
-// run on beneath the dialog. Each dialog kind derives from it and adds what it suspends, its
-// buttons and its code.
+// dimmed, then its own box picture; its removal releases the picture. It covers the screen:
+// what it draws over takes no touch while it stands (docs/architecture.md), so only what is
+// drawn in front of it (its buttons, a notice) answers a tap, also after a Yes that lets the
+// screen run on beneath the dialog. Each dialog kind derives from it and adds what it
+// suspends, its buttons and its code.
+//
+// The dimming is the one rule of every modal panel of the game: the question dialogs and
+// gift boxes here, the pause panel, the stage result and the help panel all open over the
+// screen behind them darkened by kModalDim, through draw_modal_backdrop (over a still
+// picture taken dimmed by capture_modal_still) or dim_behind_modal (over a live screen).
 #pragma once
 
 #include <memory>
@@ -16,6 +21,8 @@
 #include "platform/entity.h"
 
 namespace vm {
+
+class World;
 
 class DialogBackdrop : public Kind<DialogBackdrop> {
  public:
@@ -38,7 +45,18 @@ class DialogBackdrop : public Kind<DialogBackdrop> {
   std::shared_ptr<Still> m_still;
 };
 
-// Draws `still` over the canvas, or the full-screen fallback rectangle when it is gone.
-void draw_still_or_fallback(Draw& draw, const Still* still, Color fallback);
+// How much of the light of the screen behind a modal panel is taken away.
+inline constexpr double kModalDim = 0.45;
+
+// The still picture a modal panel stands on: the screen as last drawn, dimmed once as it is
+// taken, so that drawing it costs one copy a frame.
+std::shared_ptr<Still> capture_modal_still(World& world);
+
+// Darkens the whole canvas as it stands, as behind every modal panel.
+void dim_behind_modal(Draw& draw);
+
+// The screen behind a modal panel: `still` (from capture_modal_still) over the canvas, or
+// the full-screen fallback rectangle, dimmed, when it is gone.
+void draw_modal_backdrop(Draw& draw, const Still* still, Color fallback);
 
 }  // namespace vm

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "game/zek_icon.h"
 #include "platform/paint_kit.h"
 #include "platform/picture_book.h"
 
@@ -53,7 +54,7 @@ void paint_frame(Draw& d) {
   d.round_rect({286, 4, 492, 38}, 14, kInset, 0.85);
   d.round_rect({496, 4, 612, 38}, 14, kInset, 0.85);
   d.glyph("🪙", 303, 21, 26);
-  d.glyph("💎", 513, 21, 24);
+  draw_zek_icon(d, 513, 21, 30);
 }
 
 void paint_gauge_back(Draw& d) {
@@ -104,7 +105,7 @@ void icon_plate(Draw& d, double size, Color plate, std::string_view glyph, std::
   d.circle(c, c, c - 1, paint::shade(p, 0.5));
   d.circle(c, c, c - 3, p);
   d.circle(c, c - size * 0.12, c * 0.62, paint::shade(p, 1.3), 0.35);
-  d.glyph(glyph, c, c + 1, size * 0.62, 0, dim ? Color{150, 150, 150, 255} : kWhite, dim ? 0.7 : 1);
+  draw_icon_glyph(d, glyph, c, c + 1, size * 0.62, dim ? Color{150, 150, 150, 255} : kWhite, dim ? 0.7 : 1);
   if (!mark.empty()) d.glyph(mark, size * 0.74, size * 0.74, size * 0.36, 0, kWhite, dim ? 0.6 : 1);
 }
 
@@ -123,13 +124,13 @@ constexpr std::array<IconLook, 4> kElixirs{{
 }};
 // Smite (Zek drops), Clairvoyance (experience), Clarity (gold).
 constexpr std::array<IconLook, 3> kBoosts{{
-    {{40, 150, 190, 255}, "💎", ""},
+    {{40, 150, 190, 255}, kZekMark, ""},
     {{110, 60, 170, 255}, "🔮", ""},
     {{200, 160, 40, 255}, "💰", ""},
 }};
 // The shop's three boosts, then Heal, Revive and Barrier.
 constexpr std::array<IconLook, 6> kSpells{{
-    {{40, 150, 190, 255}, "💎", ""},
+    {{40, 150, 190, 255}, kZekMark, ""},
     {{110, 60, 170, 255}, "🔮", ""},
     {{200, 160, 40, 255}, "💰", ""},
     {{50, 160, 80, 255}, "💖", ""},

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/zek_icon.h"
 #include "platform/draw.h"
 #include "platform/paint_kit.h"
 #include "platform/picture_book.h"
@@ -618,8 +619,10 @@ void add_icons(PictureBook& book) {
   book.add(glyph_picture("coin", "🪙", 32, 1, 0, 0));
   // The critical mark, centred behind the number's first digits.
   book.add(glyph_picture("cre_mark", "💥", 56, 1, 14, 14));
-  // The Zek gem; frame 1 is the drop's icon, drawn to the left of the amount.
-  PictureDef zek = glyph_picture("zek_icon", "💎", 40, 2, 40, 0);
+  // The Zek gem, the game's one Zek icon; frame 1 is the drop's icon, drawn to the left of
+  // the amount.
+  PictureDef zek = glyph_picture("zek_icon", "", 40, 2, 40, 0);
+  zek.paint = [](Draw& dr, int) { draw_zek_icon(dr, 20, 20, 42); };
   book.add(std::move(zek));
 
   // The coin burst: six frames of coins flying out and fading from the kill.

@@ -16,7 +16,9 @@ namespace {
 constexpr Color kBoardFill = {20, 35, 38, 255};
 constexpr Color kRim = {214, 178, 96, 255};
 
-void paint_board(Draw& d) {
+// Frame 0 in a campaign stage; frame 1 in a hunt, where the lowest row has no next-stage
+// button and its well holds the menu and retry buttons alone.
+void paint_board(Draw& d, int frame) {
   d.round_rect({8, 12, 458, 498}, 24, kBlack, 0.35);
   paint::panel(d, {2, 2, 452, 490}, kBoardFill);
   d.round_rect({10, 10, 444, 482}, 18, kRim, 0.85, true);
@@ -25,32 +27,34 @@ void paint_board(Draw& d) {
   // Wells under the three rows of controls.
   d.round_rect({40, 76, 416, 164}, 16, kBlack, 0.25);
   d.round_rect({40, 186, 416, 274}, 16, kBlack, 0.25);
-  d.round_rect({40, 300, 416, 390}, 16, kBlack, 0.25);
+  if (frame == 1) d.round_rect({60, 300, 290, 390}, 16, kBlack, 0.25);
+  else d.round_rect({40, 300, 416, 390}, 16, kBlack, 0.25);
 }
 
 void paint_switch(Draw& d, int f) {
   struct Look {
     Color colour;
     std::string_view icon;
+    std::string_view caption;
     bool off;
   };
   static constexpr std::array<Look, 6> kLooks{{
-      {{90, 96, 100, 255}, "🔇", true},
-      {{56, 150, 110, 255}, "🔊", false},
-      {{90, 96, 100, 255}, "🎵", true},
-      {{70, 120, 190, 255}, "🎵", false},
-      {{200, 150, 60, 255}, "💾", false},
-      {{150, 90, 190, 255}, "📂", false},
+      {{90, 96, 100, 255}, "🔇", "Sound off", true},
+      {{56, 150, 110, 255}, "🔊", "Sound on", false},
+      {{90, 96, 100, 255}, "🎵", "Music off", true},
+      {{70, 120, 190, 255}, "🎵", "Music on", false},
+      {{200, 150, 60, 255}, "💾", "Backup", false},
+      {{150, 90, 190, 255}, "📂", "Restore", false},
   }};
   const Look& look = kLooks[static_cast<std::size_t>(f) % kLooks.size()];
-  paint::button_plate(d, {3, 3, 87, 87}, look.colour, false, {}, look.icon);
-  if (look.off) d.line(18, 72, 72, 18, {220, 50, 50, 255}, 6, 0.9);
+  paint::captioned_button(d, {3, 3, 87, 87}, look.colour, false, look.icon, look.caption);
+  if (look.off) d.line(28, 54, 62, 16, {220, 50, 50, 255}, 5, 0.9);  // struck through the icon
 }
 
 }  // namespace
 
 void add_pause_pictures(PictureBook& book) {
-  book.add(centred_picture(kPauseBoardPicture, 1, 460, 500, [](Draw& d, int) { paint_board(d); }));
+  book.add(centred_picture(kPauseBoardPicture, 2, 460, 500, paint_board));
   book.add(centred_picture(kPauseClosePicture, 2, 64, 64, [](Draw& d, int f) {
     paint::button_plate(d, {3, 3, 61, 61}, {180, 60, 56, 255}, f == 1, {}, "✖️");
   }));

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "game/zek_icon.h"
 #include "platform/paint_kit.h"
 #include "platform/picture_book.h"
 
@@ -16,12 +17,15 @@ namespace {
 constexpr Color kBoardFill = {20, 35, 38, 255};
 constexpr Color kRim = {214, 178, 96, 255};
 
-void paint_board(Draw& d) {
+// Frame 0 after a campaign stage, with the well under its three buttons; frame 1 after a
+// hunt, whose one button (the menu, at x 250 on the canvas) has a well of its own.
+void paint_board(Draw& d, int frame) {
   d.round_rect({8, 14, 518, 458}, 26, kBlack, 0.35);
   paint::panel(d, {2, 2, 512, 450}, kBoardFill);
   d.round_rect({10, 10, 504, 442}, 20, kRim, 0.85, true);
   d.gradient_rect({20, 20, 494, 190}, {52, 88, 96, 255}, kBoardFill, 0.8);
-  d.round_rect({40, 270, 474, 380}, 18, kBlack, 0.25);  // the well under the buttons
+  if (frame == 1) d.round_rect({80, 270, 220, 380}, 18, kBlack, 0.25);
+  else d.round_rect({40, 270, 474, 380}, 18, kBlack, 0.25);
 }
 
 // The emblems stand at x 40 and 400, 60 wide at most: the word, centred at 220, shrinks to
@@ -47,9 +51,11 @@ void paint_words(Draw& d, int f) {
     fit_between_emblems(d, "VICTORY", st);
     d.text(220, 64, "VICTORY", st);
   } else {
-    st.color = {200, 210, 220, 255};
-    st.gradient_to = Color{110, 40, 50, 255};
-    st.outline_color = {20, 10, 20, 255};
+    // Bright enough to stand off the dark board: a light red running to a strong one, in a
+    // near-black outline.
+    st.color = {255, 196, 180, 255};
+    st.gradient_to = Color{236, 64, 56, 255};
+    st.outline_color = {40, 6, 10, 255};
     d.glyph("💀", 40, 66, 56);
     d.glyph("💀", 400, 66, 56);
     fit_between_emblems(d, "DEFEAT", st);
@@ -79,15 +85,16 @@ void paint_face(Draw& d, int f) {
 
 void paint_button(Draw& d, int f) {
   static constexpr std::array<std::string_view, 3> kIcons{"🗺️", "🔄", "⏭️"};
+  static constexpr std::array<std::string_view, 3> kCaptions{"Menu", "Retry", "Next"};
   static constexpr std::array<Color, 3> kColours{{{70, 120, 190, 255}, {200, 140, 50, 255}, {60, 150, 90, 255}}};
   const std::size_t i = static_cast<std::size_t>(f) % 3;
-  paint::button_plate(d, {3, 3, 97, 97}, kColours[i], f >= 3, {}, kIcons[i]);
+  paint::captioned_button(d, {3, 3, 97, 97}, kColours[i], f >= 3, kIcons[i], kCaptions[i]);
 }
 
 }  // namespace
 
 void add_result_pictures(PictureBook& book) {
-  book.add(centred_picture(kResultBoardPicture, 1, 520, 460, [](Draw& d, int) { paint_board(d); }));
+  book.add(centred_picture(kResultBoardPicture, 2, 520, 460, paint_board));
   book.add(centred_picture(kResultWordsPicture, 2, 440, 130, paint_words));
   book.add(centred_picture(kResultFacesPicture, 12, 160, 160, paint_face));
   book.add(centred_picture(kResultButtonsPicture, 6, 100, 100, paint_button));
@@ -98,7 +105,10 @@ void add_result_pictures(PictureBook& book) {
   icons.origin_x = 0;
   icons.origin_y = 8;  // so the icon stands level with the amount drawn 10 px above it
   icons.box = {0, 0, 48, 48};
-  icons.paint = [](Draw& d, int f) { d.glyph(f == 0 ? "🪙" : "💎", 24, 24, 42); };
+  icons.paint = [](Draw& d, int f) {
+    if (f == 0) d.glyph("🪙", 24, 24, 42);
+    else draw_zek_icon(d, 24, 24, 46);
+  };
   book.add(std::move(icons));
   PictureDef plate;
   plate.name = kRewardPlatePicture;

@@ -33,13 +33,14 @@ void return_from_pause_panel(World& w) {
 }
 
 void StopBox::on_create() {
-  m_still = world().capture_still();
+  m_still = capture_modal_still(world());
   // Over the still picture only the panel's controls take a touch, also when the hunt runs
   // on beneath an open panel.
   covers_screen = true;
   x = 360;
   y = 560;
   picture = &PictureBook::game().get(kPauseBoardPicture);
+  frame = game_state(*this).dragon_stage == 0 ? 0 : 1;  // a hunt's panel has no next-stage button
   anim_speed = 0;
   World& w = world();
   w.create<Exit2>(518, 353);
@@ -63,7 +64,7 @@ void StopBox::on_create() {
 }
 
 void StopBox::on_draw(Draw& draw) {
-  draw_still_or_fallback(draw, m_still.get(), {20, 35, 38, 255});
+  draw_modal_backdrop(draw, m_still.get(), {20, 35, 38, 255});
   draw_self(draw);
 }
 

@@ -39,7 +39,7 @@ const LandLook& look(Land which) {
       {{10, 20, 50, 255}, {44, 56, 98, 255}, {34, 66, 46, 255}, {16, 36, 26, 255},
        {70, 64, 52, 255}, {"🌲", "🌾", "🌿"}, "🌙"},
       {{250, 172, 122, 255}, {184, 212, 250, 255}, {108, 186, 96, 255}, {62, 140, 64, 255},
-       {210, 184, 128, 255}, {"🌳", "🌷", "🌼"}, "🌅"},
+       {210, 184, 128, 255}, {"🌳", "🌷", "🌼"}, ""},  // its sun is drawn rising behind the hills
   }};
   return kLooks[static_cast<std::size_t>(which)];
 }
@@ -52,6 +52,16 @@ struct Scatter {
     return static_cast<double>((state >> 8) & 0xffff) / 65535.0;
   }
 };
+
+// The dawn's sun, half risen: a warm glow and a disc whose lower half the ground and the
+// hills drawn after it cover.
+void rising_sun(Draw& d, double cx, double cy, double r) {
+  d.circle(cx, cy, r * 2.6, {255, 214, 150, 255}, 0.18);
+  d.circle(cx, cy, r * 1.8, {255, 200, 130, 255}, 0.28);
+  d.circle(cx, cy, r * 1.25, {255, 222, 160, 255}, 0.45);
+  d.circle(cx, cy, r, {255, 196, 96, 255});
+  d.circle(cx - r * 0.2, cy - r * 0.25, r * 0.6, {255, 236, 180, 255}, 0.7);
+}
 
 }  // namespace
 
@@ -83,6 +93,7 @@ void land(Draw& d, Land which, const Rect& area, int seed) {
   double w = area.width(), h = area.height();
   double horizon = area.y1 + h * 0.36;
   d.gradient_rect({area.x1, area.y1, area.x2, horizon}, l.sky_top, l.sky_bottom);
+  if (which == Land::Dawn) rising_sun(d, area.x1 + w * 0.78, horizon - h * 0.012, h * 0.075);
   d.gradient_rect({area.x1, horizon, area.x2, area.y2}, l.ground_top, l.ground_bottom);
   // Far hills, a band darker than the ground, for depth.
   for (int i = 0; i < 5; ++i) {

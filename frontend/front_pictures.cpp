@@ -4,7 +4,9 @@
 #include <string_view>
 
 #include "frontend/front_art.h"
+#include "frontend/home_scene.h"
 #include "game/character_looks.h"
+#include "game/zek_icon.h"
 #include "platform/draw.h"
 #include "platform/paint_kit.h"
 #include "platform/picture_book.h"
@@ -44,7 +46,7 @@ void paint_entry(Draw& d, Color plate, std::string_view icon, std::string_view l
 // tower; the other frames are the stat icons of the same art.
 void paint_status_icon(Draw& d, int frame) {
   static constexpr std::array<std::string_view, 13> kGlyphs = {
-      "💎", "", "", "⚔", "⚡", "🍄", "⏳", "💧", "❤", "🎯", "🏰", "🐉", ""};
+      "", "", "", "⚔", "⚡", "🍄", "⏳", "💧", "❤", "🎯", "🏰", "🐉", ""};
   const int i = std::clamp(frame, 0, 12);
   std::string_view glyph = kGlyphs[static_cast<std::size_t>(i)];
   if (i == 12) glyph = character_look(Character::Kobbin, 0).glyph;
@@ -52,7 +54,8 @@ void paint_status_icon(Draw& d, int frame) {
   if (i == 2) glyph = character_look(Character::Pelloc, 0).glyph;
   d.circle(50, 50, 46, {28, 56, 60, 255});
   d.circle(50, 50, 46, {110, 170, 168, 255}, 1, true, 3);
-  figure(d, glyph, 50, 88, 72);
+  if (i == 0) draw_zek_icon(d, 50, 50, 76);
+  else figure(d, glyph, 50, 88, 72);
 }
 
 // A worn skin: the wearer in the skin's look, on its plate with its mark.
@@ -92,17 +95,14 @@ void paint_currency(Draw& d, int frame) {
     d.glyph("🪙", 16, 16, 30);
     return;
   }
-  // Zek: a violet crystal.
-  std::array<Point, 5> gem = {{{16, 2}, {29, 12}, {16, 30}, {3, 12}, {16, 2}}};
-  d.polygon(gem, {150, 80, 230, 255});
-  std::array<Point, 3> light = {{{16, 2}, {29, 12}, {16, 14}}};
-  d.polygon(light, {210, 170, 255, 255});
-  d.polygon(gem, {60, 20, 90, 255}, 1, true);
+  draw_zek_icon(d, 16, 15, 34);
 }
 
 }  // namespace
 
 void add_front_pictures(PictureBook& book) {
+  add_home_scene_picture(book);
+
   PictureDef menu = centred_picture("home_menu", 8, 96, 76);
   menu.paint = paint_menu_button;
   book.add(std::move(menu));

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "battle/dialog_backdrop.h"
+#include "battle/pause_pictures.h"
 #include "platform/draw.h"
 #include "platform/paint_kit.h"
 #include "platform/picture_book.h"
@@ -34,7 +36,7 @@ constexpr std::array<Section, 5> kSections = {{
      "1.Defeat the descending enemies with attacks and trap!#2.If Kobbin's HP is zero, Kobbin will die.#3.When "
      "Kobbin is dead, enemies break into the nexus.#4.Nexus HP is reduced by 1 per enemy.#5.When the Nexus HP is 0, "
      "it will be defeated.##■Level Up allows you to upgrade your Stats."},
-    {672, "Metial##Item", 30,
+    {672, "Material##Item", 30,
      "Destroying enemies randomly obtains a material item.#You can make powerful weapons by synthesizing "
      "materials.#If you give the cute Mimbo the cake, give Zek."},
     {777, "Dragon#Hunt", 30, "If you hunt a dragon, you get gold, Zek, and buff effects."},
@@ -43,11 +45,18 @@ constexpr std::array<Section, 5> kSections = {{
 }  // namespace
 
 void Help::on_draw(Draw& d) {
+  dim_behind_modal(d);
   d.fill_rect({20, 200, 700, 880}, kBox);
   d.outline_rect({20, 200, 700, 880}, kLightGrey, 2);
   TextStyle title = paint::label_style(FontRole::Large, kWhite, HAlign::Center, VAlign::Top);
   title.size = 34;
   d.text(360, 220, "HELP", title);
+  // Any press closes the panel; the corner wears the close button of the game's other panels
+  // so that a player sees how to leave it.
+  d.sprite(PictureBook::game().get(kPauseClosePicture), 0, 662, 240, 0.8, 0.8);
+  TextStyle hint = paint::label_style(FontRole::Small, kLightGrey, HAlign::Right, VAlign::Middle);
+  hint.size = 16;
+  d.text(628, 240, "tap anywhere to close", hint);
   TextStyle heading = paint::label_style(FontRole::Small, kPaleYellow, HAlign::Left, VAlign::Top);
   heading.size = 20;
   TextStyle body = paint::label_style(FontRole::Small, kLightGrey, HAlign::Left, VAlign::Top);

@@ -9,6 +9,7 @@
 #include "frontend/final_boss.h"
 #include "frontend/front_texts.h"
 #include "frontend/home.h"
+#include "frontend/home_scene.h"
 #include "platform/draw.h"
 #include "platform/paint_kit.h"
 #include "platform/picture_book.h"
@@ -70,7 +71,7 @@ void status_panels(Draw& d, const GameState& gs) {
          {"Critical Chance", n(gs.kb_atk_crep) + " %"},
          {"Mana Regen", n(std::floor(100 * gs.kb_manain_tt)) + " % / s"},
          {"Slow Down Time", n(gs.mon_sp_time / 30) + " s"},
-         {"Trap Charge", n(gs.kb_mushquantitymax) + " sec"}},
+         {"Trap Charge", n(gs.kb_mushquantitymax)}},
         170, 25);
   if (owned(gs.quessa_skin))
     panel(d, 300, 430, kLightTeal, 1,
@@ -81,7 +82,7 @@ void status_panels(Draw& d, const GameState& gs) {
   if (owned(gs.pelloc_skin))
     panel(d, 435, 565, kDarkTeal, 2,
           {{"Level.", n(gs.pelloc_lv) + " / " + n(gs.pelloc_lv_max)},
-           {"Ability Poower", n(gs.pelloc_atk)},
+           {"Ability Power", n(gs.pelloc_atk)},
            {"Cooltime", n(30 / gs.pelloc_apd) + " / s"},
            {"Attack Range", n(gs.pelloc_ground + 3)}},
           {}, 455, 25);
@@ -100,10 +101,18 @@ void status_panels(Draw& d, const GameState& gs) {
   if (gs.kbn_skin > 0) d.sprite(book.get("skin_kobbin"), static_cast<int>(gs.kbn_skin), 630, 365);
 }
 
+// A text over the home scene, on a dark plate of its own size so that it reads on any land.
+void text_on_plate(Draw& d, double y, std::string_view text) {
+  const TextStyle st = style(kLabel, HAlign::Center, FontRole::Large, kLargeFont);
+  const Size size = d.text_size(text, st);
+  d.round_rect({360 - size.w / 2 - 18, y - 8, 360 + size.w / 2 + 18, y + size.h + 8}, 16, {6, 12, 14, 255}, 0.62);
+  d.text(360, y, text, st);
+}
+
 void welcome_and_hint(Draw& d, const GameState& gs) {
-  if (gs.stg[10] == 0) d.text(360, 320, front_text::kWelcome, style(kLabel, HAlign::Center, FontRole::Large, kLargeFont));
+  if (gs.stg[10] == 0) text_on_plate(d, 320, front_text::kWelcome);
   std::string_view hint = home_hint(gs);
-  if (!hint.empty()) d.text(360, 650, hint, style(kLabel, HAlign::Center, FontRole::Large, kLargeFont));
+  if (!hint.empty()) text_on_plate(d, 650, hint);
 }
 
 void information_table(Draw& d, const GameState& gs) {
@@ -134,7 +143,7 @@ void information_table(Draw& d, const GameState& gs) {
 
 void captions(Draw& d) {
   static constexpr std::array<std::pair<double, std::string_view>, 5> kCaptions = {
-      {{120, " Rank"}, {240, " Achevement"}, {360, " Inform"}, {480, " Story"}, {600, " Help"}}};
+      {{120, " Rank"}, {240, " Achievement"}, {360, " Inform"}, {480, " Story"}, {600, " Help"}}};
   for (const auto& [x, text] : kCaptions) d.text(x, 785, text, style(kLabel, HAlign::Center));
   d.text(360, 1230, "Caution : Data deleted when game is deleted is also removed!", style(kLabel, HAlign::Center));
 }
@@ -146,7 +155,7 @@ std::string_view home_hint(const GameState& gs) {
   // one is shown.
   std::string_view hint;
   if (gs.stg[10] >= 1 && gs.quessa_skin == 10000) hint = "Fight with Quessa!";
-  if (gs.stg[50] >= 1 && gs.pelloc_skin == 10000) hint = "Figth with Pelloc!";
+  if (gs.stg[50] >= 1 && gs.pelloc_skin == 10000) hint = "Fight with Pelloc!";
   if (gs.stg[170] >= 1 && gs.tower == 0) hint = "Build a Tower!";
   return hint;
 }
@@ -162,6 +171,7 @@ void HomeLoad::on_create() {
 void HomeLoad::on_draw(Draw& d) {
   const GameState& gs = game_state(*this);
   if (menu == 0) {
+    draw_home_scene(d, gs);
     status_panels(d, gs);
     welcome_and_hint(d, gs);
   }

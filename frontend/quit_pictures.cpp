@@ -19,8 +19,6 @@ constexpr Color kBoard{22, 48, 52, 255};
 constexpr double kBoardX = 80, kBoardY = 310;
 
 void paint_box(Draw& d) {
-  // The frozen screen behind the dialog is dimmed so the question stands out.
-  d.fill_rect({0, 0, 720, 1280}, kBlack, 0.45);
   const double x = kBoardX, y = kBoardY;
   d.round_rect({x + 6, y + 10, x + 560, y + 500}, 26, kBlack, 0.35);  // drop shadow
   paint::panel(d, {x, y, x + 554, y + 492}, kBoard);

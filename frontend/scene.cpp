@@ -29,6 +29,8 @@ void Scene::on_update() { story::fade_in(*this, fade); }
 void Scene::on_draw(Draw& draw) {
   draw.fill_rect({0, 0, 720, 1280}, kBlack);
   if (picture) draw.sprite(*picture, page, x, y, xscale, yscale, 0, kWhite, alpha);
+  const story::PageRun run = story::page_run(page);
+  story::draw_page_marks(draw, page - run.first + 1, run.count, fade, alpha);
 }
 
 void Scene::on_timer(int n) { story::voice_timer(world(), n); }

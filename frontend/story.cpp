@@ -21,6 +21,23 @@ void Story::on_update() { story::fade_in(*this, fade); }
 
 void Story::on_draw(Draw& draw) {
   if (picture) draw.sprite(*picture, page, x, y, xscale, yscale, 0, kWhite, alpha);
+  // The viewer's run is every page the player's progress opens, from the first.
+  story::draw_page_marks(draw, page + 1, last_page(game_state(*this)) + 1, fade, alpha);
+}
+
+bool Story::opens_next(const GameState& gs, int page) {
+  auto cleared = [&gs](int stage) { return gs.stg[static_cast<std::size_t>(stage)] >= 1; };
+  if (page >= story::kLastPage) return false;
+  if (page <= 2) return true;
+  if (page <= 36) return cleared(10 * (page - 2));  // the next page tells chapter page - 2
+  if (page <= 38) return cleared(350);
+  return cleared(351);
+}
+
+int Story::last_page(const GameState& gs) {
+  int page = 0;
+  while (opens_next(gs, page)) ++page;
+  return page;
 }
 
 void Story::on_timer(int n) { story::voice_timer(world(), n); }
@@ -48,7 +65,6 @@ void Story::close() { destroy(); }
 
 void Story::tap() {
   const GameState& gs = game_state(*this);
-  auto cleared = [&gs](int stage) { return gs.stg[static_cast<std::size_t>(stage)] >= 1; };
   auto next_if = [&](bool open) {
     if (open) story::show_page(*this, page, fade, page + 1);
     else close();
@@ -62,21 +78,13 @@ void Story::tap() {
   }
   if (page == 42) {
     play_sound(w, snd::kStoryVoiceB);
-    next_if(cleared(351));
+    next_if(opens_next(gs, page));
     if (page == story::kLastPage) set_timer(story::kTimerVoiceB, story::kVoiceDelay);
     return;
   }
   play_sound(w, snd::kRefusal);
-  if (page <= 2) {
-    next_if(true);
-  } else if (page <= 36) {
-    next_if(cleared(10 * (page - 2)));  // the next page tells chapter page - 2
-  } else if (page <= 38) {
-    next_if(cleared(350));
-  } else {
-    next_if(cleared(351));
-    if (page == 42) set_timer(story::kTimerVoiceA, story::kVoiceDelay);
-  }
+  next_if(opens_next(gs, page));
+  if (page == 42) set_timer(story::kTimerVoiceA, story::kVoiceDelay);
 }
 
 }  // namespace vm

@@ -9,6 +9,8 @@
 
 namespace vm {
 
+struct GameState;
+
 class Story final : public Kind<Story> {
  public:
   static constexpr std::string_view kName = "Story";
@@ -28,6 +30,11 @@ class Story final : public Kind<Story> {
   void on_back_press() override;
   void on_back_key() override;
   void on_destroy() override;
+
+  // Whether a tap on `page` shows the next page (else it closes the viewer), by the
+  // player's progress; and the last page the viewer can reach, for its page counter.
+  static bool opens_next(const GameState& gs, int page);
+  static int last_page(const GameState& gs);
 
  private:
   void tap();

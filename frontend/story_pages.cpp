@@ -1,9 +1,15 @@
 #include "frontend/story_pages.h"
 
 #include <array>
+#include <cmath>
+#include <numbers>
+#include <string>
 
+#include "frontend/story_pictures.h"
 #include "game/sounds.h"
+#include "platform/draw.h"
 #include "platform/entity.h"
+#include "platform/picture_book.h"
 #include "platform/world.h"
 #include "state/game_access.h"
 
@@ -171,6 +177,29 @@ int select_page_of_chapter(int chapter) {
   if (chapter >= 35) return 8;
   if (chapter < 1) return 1;
   return (chapter + 4) / 5;
+}
+
+PageRun page_run(int page) {
+  if (page >= 0 && page <= kPrologueLast) return {0, kPrologueLast + 1};
+  if (page == kChapter35First || page == kChapter35Second) return {kChapter35First, 2};
+  if (page >= kEndingFirst && page <= kLastPage) return {kEndingFirst, kLastPage - kEndingFirst + 1};
+  return {page, 1};
+}
+
+void draw_page_marks(Draw& d, int page, int count, int bob, double alpha) {
+  if (alpha <= 0) return;
+  if (count > 1) {
+    TextStyle st;
+    st.font = FontRole::Small;
+    st.size = 22;
+    st.color = {214, 190, 120, 255};
+    st.halign = HAlign::Left;
+    st.valign = VAlign::Middle;
+    st.alpha = alpha;
+    d.text(52, 1226, std::to_string(page) + " / " + std::to_string(count), st);
+  }
+  const double lift = 4 * std::sin(2 * std::numbers::pi * (bob % kCueBobFrames) / kCueBobFrames);
+  d.sprite(PictureBook::game().get(kStoryTapPicture), 0, 640, 1222 - lift, 1, 1, 0, kWhite, alpha);
 }
 
 const PageText& page_text(int page) {

@@ -8,6 +8,7 @@
 
 namespace vm {
 
+class Draw;
 class Entity;
 class World;
 
@@ -38,8 +39,20 @@ struct PageText {
   std::string_view title;
   std::string_view body;  // "#" breaks the line
 };
+// The run of pages a story page shows in one go, for its page counter: the prologue (0 to 3),
+// chapter 35's two pages, the ending's four; every other chapter page stands alone.
+struct PageRun {
+  int first = 0, count = 1;
+};
+PageRun page_run(int page);
+
 // The words painted on page `page` (0 to 43).
 const PageText& page_text(int page);
+
+// The small page counter ("2 / 4") and the tap cue over a page shown at twice its size on
+// the whole screen; `page` is the page's place in its run (1 to `count`), no counter for a
+// run of one. `bob` (frames) moves the cue; `alpha` is the page's.
+void draw_page_marks(Draw& d, int page, int count, int bob, double alpha);
 
 // Shows page `to` on `e` from full transparency, with the fade counter back at 0.
 void show_page(Entity& e, int& page, int& fade, int to);

@@ -3,6 +3,7 @@
 #include "frontend/story_pictures.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "frontend/front_art.h"
 #include "game/character_looks.h"
@@ -152,9 +153,31 @@ void paint_title(Draw& d) {
   title.gradient_to = Color{226, 150, 50, 255};
   title.outline_color = {40, 20, 10, 230};
   d.text(kW / 2, 96, "Vellmarch", title);
-  TextStyle tap = paint::label_style(FontRole::Headline, kWhite, HAlign::Center, VAlign::Middle);
-  tap.size = 18;
-  d.text(kW / 2, 612, "TAP TO START", tap);
+}
+
+// "TAP TO START" on a dark pill, bold and outlined; the title's Tap entity draws it pulsing.
+void paint_tap_cue(Draw& d) {
+  d.round_rect({34, 12, 446, 88}, 34, {20, 10, 4, 255}, 0.5);
+  d.round_rect({34, 12, 446, 88}, 34, {255, 226, 150, 255}, 0.8, true);
+  TextStyle tap = paint::label_style(FontRole::Title, {255, 250, 232, 255}, HAlign::Center, VAlign::Middle);
+  tap.size = 42;
+  tap.outline_color = {46, 22, 6, 255};
+  // A thick dark rim: the outlined text stamped round the letters, then the letters twice,
+  // a pixel and a half apart, for a heavier stroke than the face has.
+  TextStyle rim = tap;
+  rim.color = tap.outline_color;
+  for (int k = 0; k < 8; ++k) d.text(240 + 3 * std::cos(k * 0.785398), 50 + 3 * std::sin(k * 0.785398), "TAP TO START", rim);
+  tap.gradient_to = Color{255, 204, 96, 255};
+  d.text(239.25, 50, "TAP TO START", tap);
+  d.text(240.75, 50, "TAP TO START", tap);
+}
+
+void paint_story_tap(Draw& d) {
+  d.round_rect({4, 6, 126, 54}, 22, kBlack, 0.45);
+  d.glyph("👆", 34, 30, 34);
+  TextStyle st = paint::label_style(FontRole::Headline, {255, 244, 214, 255}, HAlign::Left, VAlign::Middle);
+  st.size = 24;
+  d.text(58, 30, "tap", st);
 }
 
 PictureDef half_canvas(const char* name, int frames) {
@@ -178,6 +201,8 @@ void add_story_pictures(PictureBook& book) {
   PictureDef title = half_canvas("title_picture", 1);
   title.paint = [](Draw& d, int) { paint_title(d); };
   book.add(std::move(title));
+  book.add(centred_picture(kTitleTapPicture, 1, 480, 100, [](Draw& d, int) { paint_tap_cue(d); }));
+  book.add(centred_picture(kStoryTapPicture, 1, 130, 60, [](Draw& d, int) { paint_story_tap(d); }));
 }
 
 }  // namespace vm

@@ -1,6 +1,11 @@
 #include "frontend/title.h"
 
+#include <cmath>
+#include <numbers>
+
+#include "frontend/story_pictures.h"
 #include "game/sounds.h"
+#include "platform/draw.h"
 #include "platform/picture_book.h"
 #include "platform/services.h"
 #include "platform/world.h"
@@ -22,6 +27,12 @@ void Tap::on_release_anywhere(double, double) {
   set_timer(0, kWaitFrames);
   if (world().has_services() && !world().services().audio().is_playing(snd::kStart))
     play_sound(world(), snd::kStart);
+}
+
+void Tap::on_draw(Draw& draw) {
+  const double phase = std::sin(2 * std::numbers::pi * pulse_frame / kPulseFrames);
+  const double scale = 1 + 0.04 * phase;
+  draw.sprite(PictureBook::game().get(kTitleTapPicture), 0, kCueX, kCueY, scale, scale, 0, kWhite, 0.86 + 0.14 * phase);
 }
 
 void Tap::on_timer(int) {

@@ -17,7 +17,9 @@
 #include "game/hero_fixture_screen.h"
 #include "game/monster_gallery_screen.h"
 #include "game/screens.h"
+#include "game/service_descriptions.h"
 #include "game/sound_catalogue.h"
+#include "game/zek_icon.h"
 #include "platform/demo_screen.h"
 #include "platform/demo_sounds.h"
 #include "platform/picture_book.h"
@@ -58,12 +60,14 @@ void register_books() {
   add_select_pictures(PictureBook::game());
   add_quit_pictures(PictureBook::game());
   add_shop_pictures(PictureBook::game());
+  add_zek_picture(PictureBook::game());
 }
 
 GameHooks game_hooks() {
   GameHooks h;
   h.install = [](World& world, const std::string& first) {
     register_books();
+    if (world.has_services()) describe_game_services(world.services());
     global1(game_state(world));
     // A screen opened directly skips the boot entity; load the save folder over the boot
     // values as the boot would, so that the first save such a screen makes writes the

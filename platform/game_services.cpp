@@ -128,6 +128,17 @@ bool GameServices::take_press() {
   return true;
 }
 
+void GameServices::describe(const std::string& id, std::string name, std::string description) {
+  m_descriptions[id] = {std::move(name), std::move(description)};
+}
+
+const GameServices::Description* GameServices::description(const std::string& id) const {
+  auto it = m_descriptions.find(id);
+  return it == m_descriptions.end() ? nullptr : &it->second;
+}
+
+// Each entry is a cell: its name, its description under it, its value at the right and, for
+// an achievement, its progress along the bottom. The achievements fill two columns.
 void GameServices::draw(Draw& draw) const {
   if (m_overlay == Overlay::None) return;
   bool achievements = m_overlay == Overlay::Achievements;
@@ -143,32 +154,49 @@ void GameServices::draw(Draw& draw) const {
     if (std::find(listed.begin(), listed.end(), id) == listed.end()) rows.emplace_back(id, v);
 
   draw.fill_rect({0, 0, 720, 1280}, kBackdrop, 0.9);
-  Rect panel{40, 60, 680, 1220};
+  Rect panel{30, 50, 690, 1230};
   draw.round_rect(panel, 24, kPanel);
   draw.round_rect(panel, 24, kBorder, 1, true);
   TextStyle head = style(FontRole::Headline, HAlign::Center, VAlign::Middle, kGold);
-  draw.text(360, 110, achievements ? "Achievements" : "Leaderboards", head);
+  draw.text(360, 100, achievements ? "Achievements" : "Leaderboards", head);
 
-  double top = 160, bottom = 1150;
-  double row_h = rows.empty() ? 0 : std::min(56.0, (bottom - top) / static_cast<double>(rows.size()));
-  int size = std::max(12, static_cast<int>(row_h * 0.6));
-  TextStyle left = style(FontRole::Small, HAlign::Left, VAlign::Middle);
-  TextStyle right = style(FontRole::Number, HAlign::Right, VAlign::Middle);
-  left.size = right.size = size;
+  const double top = 145, bottom = 1160, left_x = 46, right_x = 674, gap = 10;
+  const int columns = rows.size() > 12 ? 2 : 1;
+  const std::size_t per_column = (rows.size() + static_cast<std::size_t>(columns) - 1) / static_cast<std::size_t>(columns);
+  const double cell_w = (right_x - left_x - gap * (columns - 1)) / columns;
+  const double cell_h = per_column == 0 ? 0 : std::min(110.0, (bottom - top) / static_cast<double>(per_column));
+  TextStyle name = style(FontRole::Small, HAlign::Left, VAlign::Middle);
+  TextStyle line = style(FontRole::Small, HAlign::Left, VAlign::Middle, {178, 206, 200, 255});
+  TextStyle value = style(FontRole::Number, HAlign::Right, VAlign::Middle, kGold);
+  name.size = std::max(12, static_cast<int>(cell_h * (columns == 2 ? 0.33 : 0.26)));
+  line.size = std::max(10, static_cast<int>(cell_h * (columns == 2 ? 0.25 : 0.19)));
+  value.size = name.size;
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    double y = top + row_h * static_cast<double>(i);
-    if (i % 2 == 0) draw.fill_rect({60, y, 660, y + row_h}, kRow, 0.7);
+    const std::size_t col = i / per_column, row = i % per_column;
+    const double x = left_x + static_cast<double>(col) * (cell_w + gap);
+    const double y = top + cell_h * static_cast<double>(row);
+    if (row % 2 == 0) draw.round_rect({x, y + 1, x + cell_w, y + cell_h - 1}, 8, kRow, 0.7);
     const auto& [id, v] = rows[i];
-    draw.text(76, y + row_h / 2, id, left);
-    std::string value = achievements ? shown_number(v) + " %" : shown_number(v);
+    const Description* d = description(id);
+    const std::string shown = achievements ? shown_number(v) + " %" : shown_number(v);
+    const double pad = 10, value_room = draw.text_size(shown, value).w + pad;
+    auto fit = [&](TextStyle st, const std::string& text, double room) {
+      const double w = draw.text_size(text, st).w;
+      if (w > room && w > 0) st.scale = room / w;
+      return st;
+    };
+    const double text_room = cell_w - 2 * pad - value_room;
+    draw.text(x + pad, y + cell_h * 0.32, d ? d->name : id, fit(name, d ? d->name : id, text_room));
+    if (d) draw.text(x + pad, y + cell_h * 0.64, d->description, fit(line, d->description, cell_w - 2 * pad));
+    draw.text(x + cell_w - pad, y + cell_h * 0.32, shown, value);
     if (achievements) {
-      draw.health_bar({470, y + row_h * 0.3, 560, y + row_h * 0.7}, v / 100.0, kBorder, kGold, kBlack, kBackdrop);
+      const double by = y + cell_h * 0.86;
+      draw.health_bar({x + pad, by - 2, x + cell_w - pad, by + 2}, v / 100.0, kBorder, kGold, kBlack, kBackdrop);
     }
-    draw.text(644, y + row_h / 2, value, right);
   }
   TextStyle hint = style(FontRole::Small, HAlign::Center, VAlign::Middle);
   hint.alpha = 0.8;
-  draw.text(360, 1185, "tap to close", hint);
+  draw.text(360, 1195, "tap to close", hint);
 }
 
 }  // namespace vm

@@ -27,6 +27,14 @@ class GameServices {
   double achievement(const std::string& id) const;  // 0 when never posted
   double score(const std::string& board) const;     // 0 when never posted
 
+  // The name and the one-line description the overlay shows for an identifier (the game's
+  // content); an identifier without them is listed as it is.
+  void describe(const std::string& id, std::string name, std::string description);
+  struct Description {
+    std::string name, description;
+  };
+  const Description* description(const std::string& id) const;
+
   enum class Overlay { None, Achievements, Leaderboards };
   void show_achievements() { m_overlay = Overlay::Achievements; }
   void show_leaderboards() { m_overlay = Overlay::Leaderboards; }
@@ -45,6 +53,7 @@ class GameServices {
   bool m_signed_in = false;
   std::map<std::string, double> m_achievements;
   std::map<std::string, double> m_scores;
+  std::map<std::string, Description> m_descriptions;
   Overlay m_overlay = Overlay::None;
 };
 

@@ -275,6 +275,20 @@ void button_plate(Draw& d, const Rect& r, Color colour, bool pressed, std::strin
   }
 }
 
+void captioned_button(Draw& d, const Rect& r, Color colour, bool pressed, std::string_view icon,
+                      std::string_view caption) {
+  button_plate(d, r, colour, pressed);
+  const double h = r.height(), cx = (r.x1 + r.x2) / 2;
+  const double sink = pressed ? h * 0.02 : 0;
+  d.glyph(icon, cx, r.y1 + h * 0.39 + sink, h * 0.48);
+  TextStyle st = label_style(FontRole::Headline, {255, 248, 226, 255});
+  st.size = static_cast<int>(std::clamp(h * 0.19, 13.0, 30.0));
+  const double room = r.width() * 0.9;
+  const double w = d.text_size(caption, st).w;
+  if (w > room) st.scale = room / w;
+  d.text(cx, r.y1 + h * 0.79 + sink, caption, st);
+}
+
 void panel(Draw& d, const Rect& r, Color fill) {
   double radius = std::min({18.0, r.width() / 4, r.height() / 4});
   Color border = shade(fill, 1.35);

@@ -100,6 +100,11 @@ void shadow(Draw& d, double cx, double cy, double w, double h, double alpha = 1)
 void button_plate(Draw& d, const Rect& r, Color colour, bool pressed, std::string_view label = {},
                   std::string_view icon = {});
 
+// A square button of a panel: the plate of button_plate with its icon in the upper part and a
+// short caption (headline font, outlined) along its lower edge.
+void captioned_button(Draw& d, const Rect& r, Color colour, bool pressed, std::string_view icon,
+                      std::string_view caption);
+
 // A panel or dialog board: a rounded rectangle in `fill` with a thin lighter border.
 void panel(Draw& d, const Rect& r, Color fill);
 

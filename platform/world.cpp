@@ -81,8 +81,10 @@ Services& World::services() const {
   return *m_services;
 }
 
-std::shared_ptr<Still> World::capture_still() {
-  return m_canvas ? m_canvas->capture_still() : nullptr;
+std::shared_ptr<Still> World::capture_still(double dim) {
+  if (!m_canvas) return nullptr;
+  if (dim > 0) m_canvas->fill_rect({0, 0, 720, 1280}, kBlack, dim);
+  return m_canvas->capture_still();
 }
 
 // ---------------------------------------------------------------- screens

@@ -178,8 +178,10 @@ class World {
   // are taken from it.
   void set_canvas(Draw* canvas) { m_canvas = canvas; }
   // A still picture of the canvas as last drawn, or nullptr when there is none (the caller
-  // then draws its fallback).
-  std::shared_ptr<Still> capture_still();
+  // then draws its fallback). With `dim` above 0 the canvas is first darkened by that much,
+  // so that the picture is the dimmed screen; taken outside the drawing phase this changes
+  // nothing seen, since every frame's drawing covers the whole canvas afresh.
+  std::shared_ptr<Still> capture_still(double dim = 0);
 
   // ---- effects ----
   Effects& effects() { return m_effects; }

@@ -152,7 +152,7 @@ void ShopOk::on_draw(Draw& d) {
   using namespace shop;
   draw_result_face(d, static_cast<int>(game_state(*this).kbn_skin), 360, 460);
   if (reward == 1) {
-    text(d, 360, 620, "all Meterial + 10", style(FontRole::Story, kTan, HAlign::Center, VAlign::Middle));
+    text(d, 360, 620, "all Material + 10", style(FontRole::Story, kTan, HAlign::Center, VAlign::Middle));
   } else {
     currency_icon(d, Currency::Zek, 300, 650, 48);
     text(d, 360, 590, "Reward Zek.", style(FontRole::Story, kTan, HAlign::Center, VAlign::Middle));

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "battle/result_pictures.h"
+#include "game/zek_icon.h"
 #include "platform/draw.h"
 #include "platform/paint_kit.h"
 #include "platform/picture_book.h"
@@ -26,9 +27,14 @@ constexpr Color kGold{236, 196, 92, 255};
 constexpr Color kBoard{22, 46, 50, 255};
 constexpr Color kDisabled{84, 92, 96, 255};
 
-// A glyph with the dark outline of the game's figures.
+// A glyph with the dark outline of the game's figures; kZekMark is the Zek icon, which wears
+// its own.
 void glyph(Draw& d, std::string_view g, double cx, double cy, double size, double alpha = 1,
            Color tint = kWhite) {
+  if (g == kZekMark) {
+    draw_zek_icon(d, cx, cy, size * 1.1, alpha, tint);
+    return;
+  }
   const double o = std::max(1.5, size * 0.045);
   for (int k = 0; k < 8; ++k)
     d.glyph(g, cx + lengthdir_x(o, k * 45.0), cy + lengthdir_y(o, k * 45.0), size, 0, kBlack, 0.3 * alpha);
@@ -110,7 +116,7 @@ void paint_board(Draw& d) {
 
 // ---- tabs and buttons ----
 
-constexpr std::array<std::string_view, 5> kTabGlyphs = {"⭐", "🪙", "💎", "👕", "⚒"};
+constexpr std::array<std::string_view, 5> kTabGlyphs = {"⭐", "🪙", kZekMark, "👕", "⚒"};
 constexpr std::array<Color, 5> kTabColours = {{{200, 150, 40, 255},
                                                {200, 160, 60, 255},
                                                {130, 80, 200, 255},
@@ -137,7 +143,7 @@ void paint_reward_ad(Draw& d, int frame) {
   const bool ready = frame == 0 || frame == 1 || frame == 4;
   const bool zek = frame < 4;
   const Color c = !ready ? kDisabled : zek ? Color{130, 70, 200, 255} : Color{40, 150, 140, 255};
-  icon_button(d, 110, 90, c, frame == 1, "📺", 0.55, zek ? "💎" : "🎁");
+  icon_button(d, 110, 90, c, frame == 1, "📺", 0.55, zek ? kZekMark : "🎁");
   if (!ready) d.round_rect({2, 2, 108, 88}, 20, kBlack, 0.35);
 }
 
@@ -168,15 +174,22 @@ void paint_stat_icon(Draw& d, int frame) {
   glyph(d, glyphs[static_cast<std::size_t>(frame)], 32, 32, 38);
 }
 
+// The fifteen item tiers: five items of rising worth in each family (attack, trap damage,
+// health), each on the plate of its tier with as many pips.
 void paint_item(Draw& d, int frame) {
-  static constexpr std::array<std::string_view, 3> glyphs = {"🗡", "🍄", "❤"};
+  static constexpr std::array<std::array<std::string_view, 5>, 3> glyphs = {{
+      {"🗡️", "🪃", "🪓", "⚔️", "🔱"},
+      {"🍄", "🌿", "📜", "🪄", "☄️"},
+      {"❤️", "🍖", "🪖", "🛡️", "👑"},
+  }};
   static constexpr std::array<Color, 5> tiers = {{{176, 110, 60, 255},
                                                   {150, 160, 176, 255},
                                                   {214, 172, 50, 255},
                                                   {196, 48, 84, 255},
                                                   {70, 190, 225, 255}}};
   const int family = frame / 5, tier = frame % 5;
-  icon_button(d, 88, 88, tiers[static_cast<std::size_t>(tier)], false, glyphs[static_cast<std::size_t>(family)], 0.5);
+  icon_button(d, 88, 88, tiers[static_cast<std::size_t>(tier)], false,
+              glyphs[static_cast<std::size_t>(family)][static_cast<std::size_t>(tier)], 0.5);
   pips(d, 88, 88, tier + 1);
 }
 
@@ -205,8 +218,8 @@ void paint_zek_button(Draw& d, int frame) {
       {q.glyph, "✅", q.plate, false},       // 1 Quessa owned
       {p.glyph, "✅", p.plate, false},       // 2 Pelloc owned
       {"🎯", "", cr, false},                 // 3 critical, pressed
-      {q.glyph, "💎", q.plate, false},       // 4 buy Quessa
-      {p.glyph, "💎", p.plate, false},       // 5 buy Pelloc
+      {q.glyph, kZekMark, q.plate, false},   // 4 buy Quessa
+      {p.glyph, kZekMark, p.plate, false},   // 5 buy Pelloc
       {q.glyph, "⏫", q.plate, false},       // 6 upgrade Quessa
       {p.glyph, "⏫", p.plate, false},       // 7 upgrade Pelloc
       {q.glyph, "🔒", kDisabled, true},      // 8 upgrade Quessa, not owned
@@ -383,7 +396,7 @@ void add_shop_pictures(PictureBook& book) {
   book.add(centred_picture("shop_tabs", 10, 92, 92, paint_tab));
   book.add(centred_picture("shop_exit", 2, 80, 80, paint_exit));
   book.add(centred_picture("shop_point_menu", 2, 140, 84, [](Draw& d, int f) {
-    icon_button(d, 140, 84, {70, 150, 90, 255}, f == 1, "🛒", 0.7, "💎");
+    icon_button(d, 140, 84, {70, 150, 90, 255}, f == 1, "🛒", 0.7, kZekMark);
   }));
   book.add(centred_picture("shop_reward_ads", 6, 110, 90, paint_reward_ad));
   book.add(centred_picture("shop_point_buttons", 3, 100, 64, paint_point_button));

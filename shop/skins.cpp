@@ -179,7 +179,7 @@ void draw_skin_tab(Draw& d, const GameState& gs) {
       text(d, p.x, p.y + 40, looks[static_cast<std::size_t>(k)].name, name);
     }
   }
-  text(d, 360, 990, "You can purchase skins with the Zek,#and you will be charged extra stats..",
+  text(d, 360, 990, "You can purchase skins with the Zek,#and you will be charged extra stats.",
        style(FontRole::Small, kYellow, HAlign::Center));
 }
 

@@ -181,7 +181,7 @@ void draw_stat_tab(Draw& d, const GameState& gs) {
         l3 = "Level up  + " + shown(t.patk[n]);
         break;
       case 2:
-        l1 = "Xurrent Spd   " + shown(30 / gs.kb_atkspd_tt);
+        l1 = "Current Spd   " + shown(30 / gs.kb_atkspd_tt);
         l2 = lv;
         l3 = "Level up + 5% ";
         break;

@@ -27,14 +27,14 @@ std::string zek_offer_text(const GameState& gs, int code) {
   if ((code == 11 || code == 12 || code == 13) && line_ended(gs, code)) return std::string(kEndedOffer);
   switch (code) {
     case 0: return "Kobbin#Critical Probability#+ 5%";
-    case 1: return "Quessa#Buy Chamion!";
+    case 1: return "Quessa#Buy Champion!";
     case 2: return "Pelloc.#Buy Champion";
     case 3: return "Brassik#Tower#Build a Tower";
     case 11: return "Quessa#Atk + " + shown(shop::zek_quessa_atk(gs.quessa_lv));
     case 12: return "Pelloc#Spl + " + shown(shop::zek_pelloc_atk(gs.pelloc_lv)) + " ";
     case 13: return "Tower.#Atk + " + shown(shop::zek_tower_atk(gs.tower_lv));
     case 21:
-    case 22: return "#Already have a champion..";
+    case 22: return "#Already have a champion.";
     case 31:
     case 32: return "#Please buy champion.";
     case 33: return "Tower#Can not build it now.!#Clear Ch.17.";

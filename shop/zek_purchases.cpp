@@ -220,7 +220,7 @@ void draw_zek_tab(Draw& d, const GameState& gs) {
   row_panel(d, {82, 420, 635, 540});
   row_panel(d, {82, 550, 635, 670});
   row_panel(d, {82, 680, 635, 1040});
-  text(d, 360, 268, "Upgrade your friends with Zek and get a buff effect!.",
+  text(d, 360, 268, "Upgrade your friends with Zek and get a buff effect!",
        style(FontRole::Small, kYellow, HAlign::Center));
   balances(d, gs);
 

@@ -26,7 +26,7 @@ constexpr Notice kNotices[] = {
     {13, "The last chapter must be cleared before you can move.", kYellow, 1000},
     {14, "Please clear the previous stage.", kRed, 800},
     {15, "Please clear the previous stage.", kRed, 1000},
-    {16, "There is not enough Meterial.", kRed, 1100},
+    {16, "There is not enough Material.", kRed, 1100},
     {17, "Can not initialize because the level is low.", kWhite, 1100},
     {18, "There are no level points to initialize.", kYellow, 1100},
     {19, "Entry is possible only after the Dragon Buff has finished.", kRed, 1100},

@@ -44,7 +44,8 @@ TEST(BattleUiReplay, APausedStageShowsThePanelAndItsCloseReturnsToTheBattle) {
   ASSERT_NE(argb, nullptr);
   auto* px = static_cast<std::uint32_t*>(argb->pixels);
   auto at = [&](int x, int y) { return px[y * (argb->pitch / 4) + x]; };
-  // Inside the board (a dark teal) and on the field beside it (the sandy path).
+  // Inside the board (a dark teal) and on the field beside it (the sandy path, dimmed as
+  // behind every panel).
   const std::uint32_t board = at(150, 470), field = at(100, 600);
   SDL_FreeSurface(argb);
   const int br = (board >> 16) & 0xff, bg = (board >> 8) & 0xff, bb = board & 0xff;
@@ -52,7 +53,7 @@ TEST(BattleUiReplay, APausedStageShowsThePanelAndItsCloseReturnsToTheBattle) {
   EXPECT_LT(br, 60) << "the board is dark";
   EXPECT_GT(bg, br);
   EXPECT_GT(bb, br);
-  EXPECT_GT(fr, 100) << "the still picture shows the field, not a black canvas";
+  EXPECT_GT(fr, 60) << "the still picture shows the field, not a black canvas";
 }
 
 }  // namespace

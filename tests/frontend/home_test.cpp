@@ -12,6 +12,8 @@
 #include "frontend/social_dialog.h"
 #include "frontend/quit_dialog.h"
 #include "frontend/rank.h"
+#include "frontend/front_art.h"
+#include "frontend/home_scene.h"
 #include "frontend/story.h"
 #include "shop/exit_shop.h"
 #include "shop/point_menu.h"
@@ -57,6 +59,41 @@ class HomeTest : public test::FrontFixture {
   }
 };
 
+// The scene of the three friends at the nexus lies in the band between the hero's panel and
+// the menu, under everything else HomeLoad draws, in the land of the chapter in progress.
+TEST_F(HomeTest, TheSceneFillsTheBandUnderThePanelsInTheLandOfTheChapterInProgress) {
+  struct Case {
+    int cleared;
+    front_art::Land land;
+  } cases[] = {{0, front_art::Land::Meadow},
+               {49, front_art::Land::Meadow},
+               {50, front_art::Land::Woods},
+               {174, front_art::Land::Peaks},
+               {350, front_art::Land::Ash},
+               {351, front_art::Land::Dawn}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cleared);
+    gs().stg.fill(0);
+    clear_through(c.cleared);
+    gs().quessa_skin = 0;  // a panel over the scene
+    home();
+    const test::RecordingDraw::Sprite* scene = canvas.sprite_of(kHomeScenePicture);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->frame, static_cast<int>(c.land));
+    const PictureDef& pic = PictureBook::game().get(kHomeScenePicture);
+    EXPECT_EQ(scene->x, 15);
+    EXPECT_EQ(scene->y, kHomeSceneTop);
+    EXPECT_EQ(scene->x + pic.width * scene->xscale, 705);
+    EXPECT_EQ(scene->y + pic.height * scene->yscale, kHomeSceneBottom) << "the band, to the menu's row";
+    for (const auto& b : canvas.boxes)
+      if (b.r.x1 == 15 && b.r.x2 == 705) {
+        EXPECT_GT(b.order, scene->order) << "the panels lie over the scene";
+      }
+  }
+  tap(360, 745);  // the information table
+  EXPECT_EQ(canvas.sprite_of(kHomeScenePicture), nullptr) << "the table stands alone";
+}
+
 TEST_F(HomeTest, ANewGameShowsTheHeroPanelAndTheWelcome) {
   home();
   EXPECT_TRUE(band(165, 295));
@@ -68,13 +105,13 @@ TEST_F(HomeTest, ANewGameShowsTheHeroPanelAndTheWelcome) {
     const char* value;
   } cells[] = {{390, 170, "1 / 50"},  {685, 170, "100 / 100"}, {390, 195, "3"},    {685, 195, "0 %"},
                {390, 220, "1.15 / s"}, {685, 220, "1 % / s"},   {390, 245, "14"},  {685, 245, "3 s"},
-               {390, 270, "5 s"},     {685, 270, "5 sec"}};
+               {390, 270, "5 s"},     {685, 270, "5"}};  // a count of charges, no unit
   for (const Cell& c : cells) EXPECT_EQ(value_at(c.x, c.y), c.value) << c.x << "," << c.y;
   const test::RecordingDraw::Text* welcome = canvas.find(front_text::kWelcome);
   ASSERT_NE(welcome, nullptr);
   EXPECT_EQ(welcome->y, 320);
-  EXPECT_FALSE(canvas.contains("Fight with") || canvas.contains("Figth with") || canvas.contains("Tower!"));
-  EXPECT_TRUE(canvas.find(" Achevement"));
+  EXPECT_FALSE(canvas.contains("Fight with") || canvas.contains("Tower!"));
+  EXPECT_TRUE(canvas.find(" Achievement"));
   EXPECT_TRUE(canvas.find("Caution : Data deleted when game is deleted is also removed!"));
   EXPECT_EQ(world.count<Enter1>(), 2);
   EXPECT_EQ(world.count<Home>(), 7) << "five menu buttons and the two social buttons";
@@ -97,10 +134,10 @@ TEST_F(HomeTest, EveryLabelCaptionAndTheCautionLineReadAndStandAsTheyShould) {
       {"Slow Down Time", 425, 245}, {"Trap Charge", 425, 270},
       // Quessa, Pelloc, the tower
       {"Level.", 150, 330}, {"Attack Damage", 150, 355}, {"Attack Speed", 150, 380},
-      {"Level.", 150, 455}, {"Ability Poower", 150, 480}, {"Cooltime", 150, 505}, {"Attack Range", 150, 530},
+      {"Level.", 150, 455}, {"Ability Power", 150, 480}, {"Cooltime", 150, 505}, {"Attack Range", 150, 530},
       {"Level.", 150, 600}, {"Attack Damage", 150, 625}, {"Attack Speed", 150, 650},
       // the captions under the menu, each with its leading blank, and the caution line
-      {" Rank", 120, 785}, {" Achevement", 240, 785}, {" Inform", 360, 785}, {" Story", 480, 785},
+      {" Rank", 120, 785}, {" Achievement", 240, 785}, {" Inform", 360, 785}, {" Story", 480, 785},
       {" Help", 600, 785}, {"Caution : Data deleted when game is deleted is also removed!", 360, 1230},
   };
   for (const Label& l : labels) EXPECT_TRUE(drawn_at(l.text, l.x, l.y, grey)) << l.text << " at " << l.x << "," << l.y;
@@ -140,7 +177,7 @@ TEST_F(HomeTest, TheHelpPanelReadsItsFiveSections) {
        "1.Defeat the descending enemies with attacks and trap!#2.If Kobbin's HP is zero, Kobbin will die.#"
        "3.When Kobbin is dead, enemies break into the nexus.#4.Nexus HP is reduced by 1 per enemy.#"
        "5.When the Nexus HP is 0, it will be defeated.##■Level Up allows you to upgrade your Stats."},
-      {672, "Metial##Item", 30,
+      {672, "Material##Item", 30,
        "Destroying enemies randomly obtains a material item.#You can make powerful weapons by synthesizing "
        "materials.#If you give the cute Mimbo the cake, give Zek."},
       {777, "Dragon#Hunt", 30, "If you hunt a dragon, you get gold, Zek, and buff effects."},
@@ -230,7 +267,7 @@ TEST_F(HomeTest, TheAllyRowsShowTheirStats) {
   EXPECT_EQ(value_at(390, 330), "12 / 30");
   EXPECT_EQ(value_at(390, 355), "41");
   EXPECT_EQ(value_at(390, 380), "0.62 / s");
-  EXPECT_TRUE(canvas.find("Ability Poower"));
+  EXPECT_TRUE(canvas.find("Ability Power"));
   EXPECT_EQ(value_at(390, 530), "3.90");
   EXPECT_EQ(value_at(390, 650), "0.25 / s");
 }
@@ -244,9 +281,9 @@ TEST_F(HomeTest, OneHintShowsAtATime) {
   } cases[] = {
       {"chapter 1 cleared, Quessa not bought", 10, 10000, 10000, 0, "Fight with Quessa!"},
       {"chapter 1 cleared, Quessa bought", 10, 0, 10000, 0, ""},
-      {"stage 50 cleared, no ally bought", 50, 10000, 10000, 0, "Figth with Pelloc!"},
+      {"stage 50 cleared, no ally bought", 50, 10000, 10000, 0, "Fight with Pelloc!"},
       {"stage 170 cleared, nothing bought", 170, 10000, 10000, 0, "Build a Tower!"},
-      {"stage 170 cleared, the tower built", 170, 10000, 10000, 1, "Figth with Pelloc!"},
+      {"stage 170 cleared, the tower built", 170, 10000, 10000, 1, "Fight with Pelloc!"},
   };
   for (const Case& c : cases) {
     gs().stg.fill(0);
@@ -255,7 +292,7 @@ TEST_F(HomeTest, OneHintShowsAtATime) {
     gs().pelloc_skin = c.pelloc;
     gs().tower = c.tower;
     home();
-    int hints = canvas.count("Fight with Quessa!") + canvas.count("Figth with Pelloc!") + canvas.count("Build a Tower!");
+    int hints = canvas.count("Fight with Quessa!") + canvas.count("Fight with Pelloc!") + canvas.count("Build a Tower!");
     EXPECT_EQ(hints, std::string(c.hint).empty() ? 0 : 1) << c.name;
     if (*c.hint) {
       const test::RecordingDraw::Text* t = canvas.find(c.hint);

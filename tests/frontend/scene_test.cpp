@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "frontend/ad.h"
 #include "game/sounds.h"
 #include "frontend/story_pages.h"
+#include "frontend/story_pictures.h"
 #include "tests/frontend/front_fixture.h"
 
 namespace vm {
@@ -51,6 +54,40 @@ TEST_F(SceneTest, ThePrologueShowsItsFourPagesAndLeadsToTheHomeScreen) {
   }
   EXPECT_EQ(screen(), kHomeScreen);
   EXPECT_EQ(posts(), 0) << "the prologue posts no milestone";
+}
+
+// Every page shows its place in the pages it is read with and the tap cue; a chapter page
+// read alone shows the cue only.
+TEST_F(SceneTest, EachPageShowsItsCounterAndTheTapCue) {
+  struct Case {
+    const char* what;
+    int first, taps;
+    std::vector<const char*> counters;
+  } cases[] = {
+      {"the prologue", -1, 4, {"1 / 4", "2 / 4", "3 / 4", "4 / 4"}},
+      {"chapter 12", story::chapter_page(12), 1, {nullptr}},
+      {"chapter 35", story::chapter_page(35), 2, {"1 / 2", "2 / 2"}},
+      {"the ending", story::kEndingFirst, 4, {"1 / 4", "2 / 4", "3 / 4", "4 / 4"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.first < 0) {
+      start(kPrologueScreen);
+    } else {
+      if (!world.exists<Scene>()) start(kTitleScreen);
+      story_page_after(c.first);
+    }
+    for (int i = 0; i < c.taps; ++i) {
+      step(60);  // faded in
+      EXPECT_TRUE(canvas.sprite_of(kStoryTapPicture)) << "the cue, page " << i;
+      if (c.counters[static_cast<std::size_t>(i)]) {
+        EXPECT_TRUE(canvas.find(c.counters[static_cast<std::size_t>(i)])) << c.counters[static_cast<std::size_t>(i)];
+      } else {
+        EXPECT_FALSE(canvas.contains(" / ")) << "no counter for a page read alone";
+      }
+      if (i + 1 < c.taps) tap(360, 900);
+    }
+  }
 }
 
 TEST_F(SceneTest, ItCoversTheScreenSuspendsTheRestAndFadesIn) {

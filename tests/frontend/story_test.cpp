@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "game/sounds.h"
 #include "frontend/home.h"
 #include "frontend/home_load.h"
 #include "frontend/quit_dialog.h"
 #include "frontend/story_pages.h"
+#include "frontend/story_pictures.h"
 #include "tests/frontend/front_fixture.h"
 
 namespace vm {
@@ -58,6 +61,27 @@ TEST_F(StoryTest, TheViewerShowsThePagesOfTheClearedChapters) {
     EXPECT_FALSE(world.exists<Story>()) << c.name;
     EXPECT_TRUE(world.exists<HomeLoad>()) << "closing resumes the home screen: " << c.name;
     EXPECT_EQ(world.count<Home>(), 7) << c.name;
+  }
+}
+
+// The counter says how many pages the player's progress opens, the same count the taps read
+// before the viewer closes.
+TEST_F(StoryTest, TheCounterCountsThePagesTheViewerWillShow) {
+  for (int cleared : {0, 10, 170, 350, 351}) {
+    SCOPED_TRACE(cleared);
+    gs().stg.fill(0);
+    for (int n = 1; n <= cleared; ++n) gs().stg[static_cast<std::size_t>(n)] = 15;
+    ASSERT_NE(open_viewer(), nullptr);
+    const int total = Story::last_page(gs()) + 1;
+    int read = 0;
+    while (world.exists<Story>() && read < 60) {
+      step();
+      ++read;
+      EXPECT_TRUE(canvas.find(std::to_string(read) + " / " + std::to_string(total))) << "page " << read;
+      EXPECT_TRUE(canvas.sprite_of(kStoryTapPicture));
+      tap(360, 640);
+    }
+    EXPECT_EQ(read, total);
   }
 }
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "platform/draw.h"
 #include "tests/platform/temp_folder.h"
 
@@ -110,6 +114,40 @@ TEST(GameServices, OverlayShowsUntilAPress) {
   games.draw(boards);
   EXPECT_GT(boards.calls(), 0);
   EXPECT_TRUE(games.take_press());
+}
+
+// Records the texts an overlay draws.
+class TextLog final : public NullDraw {
+ public:
+  void text(double x, double y, std::string_view t, const TextStyle& st) override {
+    texts.emplace_back(t);
+    NullDraw::text(x, y, t, st);
+  }
+  bool has(std::string_view t) const { return std::find(texts.begin(), texts.end(), t) != texts.end(); }
+  std::vector<std::string> texts;
+};
+
+TEST(GameServices, TheOverlayShowsTheNameAndLineItWasGivenInPlaceOfTheIdentifier) {
+  test::TempFolder dir;
+  GameServices games(dir / "services.ini", {"vm.ach.one", "vm.ach.two"}, {"vm.lb.one"});
+  games.describe("vm.ach.one", "The Mill Meadows", "Chapter 1: win its boss stage");
+  games.describe("vm.lb.one", "Hero Level", "Kobbin's level");
+  games.post_achievement("vm.ach.one", 100);
+  games.show_achievements();
+  TextLog ach;
+  games.draw(ach);
+  EXPECT_TRUE(ach.has("The Mill Meadows"));
+  EXPECT_TRUE(ach.has("Chapter 1: win its boss stage"));
+  EXPECT_TRUE(ach.has("100 %"));
+  EXPECT_FALSE(ach.has("vm.ach.one")) << "the identifier is not shown once described";
+  EXPECT_TRUE(ach.has("vm.ach.two")) << "an identifier nobody described is still listed";
+  games.take_press();
+  games.show_leaderboards();
+  TextLog boards;
+  games.draw(boards);
+  EXPECT_TRUE(boards.has("Hero Level"));
+  EXPECT_TRUE(boards.has("Kobbin's level"));
+  EXPECT_FALSE(boards.has("vm.lb.one"));
 }
 
 }  // namespace

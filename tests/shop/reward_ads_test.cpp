@@ -109,7 +109,7 @@ TEST_F(RewardAds, TheMaterialAdvertPaysTenOfEveryMaterialAndNoZek) {
     for (shop::Field f : set.counts) EXPECT_EQ(gs().*f, 20);
   EXPECT_EQ(gs().zek, zek);
   TextRecorder box = frame_texts();
-  EXPECT_TRUE(box.has("all Meterial + 10")) << box.all();
+  EXPECT_TRUE(box.has("all Material + 10")) << box.all();
   EXPECT_FALSE(box.has("Higher tiers give you more Zek.#(Max 13)"));
   for (const char* set : {"makezek", "beam", "storm", "move", "quorl"})
     for (int p = 1; p <= 4; ++p)

@@ -32,13 +32,14 @@ TEST(ShopScreens, ADialogShowsTheShopFrozenBehindIt) {
   ASSERT_EQ(std::system(cmd.c_str()), 0);
   SDL_Surface* png = IMG_Load(shot.c_str());
   ASSERT_NE(png, nullptr);
-  // The first attack item's bronze plate, above the dialog's box.
+  // The first attack item's bronze plate, above the dialog's box (dimmed, as the screen is
+  // behind every dialog).
   Color item = pixel(png, 120, 335);
-  EXPECT_GT(item.r, 120) << int{item.r} << "," << int{item.g} << "," << int{item.b};
+  EXPECT_GT(item.r, 70) << int{item.r} << "," << int{item.g} << "," << int{item.b};
   EXPECT_GT(item.r, item.b + 40);
   // The gold tab's on face, in the still too.
   Color tab = pixel(png, 205, 120);
-  EXPECT_GT(tab.r + tab.g, 250) << int{tab.r} << "," << int{tab.g} << "," << int{tab.b};
+  EXPECT_GT(tab.r + tab.g, 150) << int{tab.r} << "," << int{tab.g} << "," << int{tab.b};
   SDL_FreeSurface(png);
 }
 

@@ -105,7 +105,7 @@ TEST_F(StatPoints, OnlyAPressAndReleaseOnTheButtonSpends) {
 TEST_F(StatPoints, TheRowsShowTheStatsAsTheGameWritesThem) {
   shop_at_tab(1);
   TextRecorder rows = frame_texts();
-  for (const char* line : {"Level Point : 0", "Current Atk   3", "Lv. 0/20", "Level up  + 1", "Xurrent Spd   1.15",
+  for (const char* line : {"Level Point : 0", "Current Atk   3", "Lv. 0/20", "Level up  + 1", "Current Spd   1.15",
                            "Level up + 5% ", "Lv. 0/20   Slow down Time3s", "Level up  + 5#Slow down Time + 0.27s",
                            "Current Cool   5s", "Level up  - 0.17s", "Current Mana   100",
                            "Level up  + 10 / Trap +1 Charge", "Current Mana Increase  1%", "Level up  + 0.20%",

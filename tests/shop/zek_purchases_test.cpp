@@ -229,7 +229,7 @@ TEST_F(ZekPurchases, BuyingQuessaTurnsHerButtonsAndAnExplainingCodeOnlyCloses) {
   shop_at_tab(3);
   tap(140, 480);
   TextRecorder offer = frame_texts();
-  EXPECT_TRUE(offer.has("Quessa#Buy Chamion!")) << offer.all();
+  EXPECT_TRUE(offer.has("Quessa#Buy Champion!")) << offer.all();
   audio().clear_events();
   yes();
   EXPECT_EQ(audio().plays(snd::kQuessaJoin), 1);
@@ -241,7 +241,7 @@ TEST_F(ZekPurchases, BuyingQuessaTurnsHerButtonsAndAnExplainingCodeOnlyCloses) {
   EXPECT_EQ(world.first<ZekChmpQuessaUp>()->frame_index(), 6);
   tap(140, 480);
   ASSERT_EQ(opened_code(), 21);
-  EXPECT_TRUE(frame_texts().has("#Already have a champion.."));
+  EXPECT_TRUE(frame_texts().has("#Already have a champion."));
   remove_saves();
   GameState before = gs();
   yes();
@@ -434,7 +434,7 @@ TEST_F(Spells, TheTabShowsChargesWithTheCounterWord) {
   shop_at_tab(3);
   TextRecorder tab = frame_texts();
   EXPECT_TRUE(tab.has("7 개")) << tab.all();
-  EXPECT_TRUE(tab.has("Upgrade your friends with Zek and get a buff effect!."));
+  EXPECT_TRUE(tab.has("Upgrade your friends with Zek and get a buff effect!"));
   EXPECT_TRUE(tab.has("after stage10 clear"));
   EXPECT_TRUE(tab.has("Atk5 /Spd0.50")) << tab.all();
 }

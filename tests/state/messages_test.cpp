@@ -103,7 +103,7 @@ TEST(Messages, NoticesMatchWhatTheirRequestersCountOn) {
                {13, "The last chapter must be cleared before you can move.", yellow, 1000},
                {14, "Please clear the previous stage.", red, 800},
                {15, "Please clear the previous stage.", red, 1000},
-               {16, "There is not enough Meterial.", red, 1100},
+               {16, "There is not enough Material.", red, 1100},
                {17, "Can not initialize because the level is low.", kWhite, 1100},
                {18, "There are no level points to initialize.", yellow, 1100},
                {19, "Entry is possible only after the Dragon Buff has finished.", red, 1100}};

@@ -24,7 +24,7 @@ TextStyle style_of(FontRole font, Color c, HAlign h, int size) {
 }
 
 constexpr const char* kBuffLines[kDragonCount] = {
-    "Kobbin & Quessa Attack Dmage +25%", "Kobbin & Pelloc Ability Power +25%", "Experience x2", "Gold x2",
+    "Kobbin & Quessa Attack Damage +25%", "Kobbin & Pelloc Ability Power +25%", "Experience x2", "Gold x2",
     "All Dragon Buff"};
 
 }  // namespace
