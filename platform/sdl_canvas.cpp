@@ -21,7 +21,7 @@ std::unique_ptr<SdlCanvas> SdlCanvas::headless() {
     log::error(std::string("cannot make the off-screen canvas: ") + SDL_GetError());
     return nullptr;
   }
-  c->m_draw = std::make_unique<SdlDraw>(c->m_renderer, nullptr, kWidth, kHeight);
+  c->m_draw = std::make_unique<SdlDraw>(c->m_renderer, nullptr, kWidth, kHeight, c->m_surface);
   return c;
 }
 

@@ -1,0 +1,46 @@
+// A picture in memory, straight-alpha ARGB8888, trimmed to where it has pixels, with the
+// span of each row that holds anything: what the software canvas copies sprites from. The
+// blend follows SDL's own software blitters (the same arithmetic, so a sprite composed here
+// and one that SDL blits differ by a unit of rounding at most), but only touches the pixels
+// inside each row's span and copies opaque runs whole.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace vm {
+
+class Bitmap {
+ public:
+  Bitmap() = default;
+  // Takes a w x h picture (row after row, `pitch` pixels apart) and trims it to the box of
+  // its pixels with an alpha above zero; (left, top) says where that box starts in it.
+  Bitmap(const std::uint32_t* pixels, int w, int h, int pitch);
+
+  int width() const { return m_w; }
+  int height() const { return m_h; }
+  int left() const { return m_left; }  // where the trimmed box starts in the picture given
+  int top() const { return m_top; }
+  bool empty() const { return m_w <= 0 || m_h <= 0; }
+  std::size_t bytes() const { return m_pixels.size() * 4 + m_rows.size() * sizeof(Row); }
+  std::uint32_t at(int x, int y) const { return m_pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_w) + static_cast<std::size_t>(x)]; }
+
+  // Blends the bitmap onto `dst` (ARGB8888, dst_w x dst_h, `dst_pitch` pixels a row) with its
+  // trimmed box's top left at (x, y), clipped to `dst`; the colours are multiplied by (r, g,
+  // b) and the alpha by `a`, as SDL's colour and alpha modulation do.
+  void compose(std::uint32_t* dst, int dst_w, int dst_h, int dst_pitch, int x, int y, std::uint8_t r = 255,
+               std::uint8_t g = 255, std::uint8_t b = 255, std::uint8_t a = 255) const;
+
+ private:
+  struct Row {
+    int x0 = 0, x1 = 0;   // the pixels with alpha, [x0, x1)
+    bool opaque = false;  // every pixel of [x0, x1) is opaque
+  };
+
+  int m_w = 0, m_h = 0, m_left = 0, m_top = 0;
+  std::vector<std::uint32_t> m_pixels;
+  std::vector<Row> m_rows;
+};
+
+}  // namespace vm
