@@ -85,6 +85,27 @@ inline std::uint32_t blend_modulated(std::uint32_t s, std::uint32_t d, std::uint
   return da << 24 | dr << 16 | dg << 8 | db;
 }
 
+// The modulated blend's first steps: the modulation, then the colour times the alpha.
+inline std::uint32_t modulate(std::uint32_t s, std::uint32_t mr, std::uint32_t mg, std::uint32_t mb, std::uint32_t ma) {
+  std::uint32_t sa = (s >> 24) * ma / 255;
+  std::uint32_t sr = ((s >> 16) & 0xff) * mr / 255 * sa / 255;
+  std::uint32_t sg = ((s >> 8) & 0xff) * mg / 255 * sa / 255;
+  std::uint32_t sb = (s & 0xff) * mb / 255 * sa / 255;
+  return sa << 24 | sr << 16 | sg << 8 | sb;
+}
+
+// Its last step, from a modulated pixel.
+inline std::uint32_t blend_premultiplied(std::uint32_t s, std::uint32_t d) {
+  std::uint32_t sa = s >> 24;
+  if (sa == 0) return d;
+  std::uint32_t inv = 255 - sa;
+  std::uint32_t dr = ((s >> 16) & 0xff) + inv * ((d >> 16) & 0xff) / 255;
+  std::uint32_t dg = ((s >> 8) & 0xff) + inv * ((d >> 8) & 0xff) / 255;
+  std::uint32_t db = (s & 0xff) + inv * (d & 0xff) / 255;
+  std::uint32_t da = sa + inv * (d >> 24) / 255;
+  return da << 24 | dr << 16 | dg << 8 | db;
+}
+
 #if defined(__GNUC__)
 
 // Eight pixels at a time in the compiler's vector types: 32 bytes, widened to 16-bit lanes
@@ -164,8 +185,27 @@ using u16x32 = std::uint16_t __attribute__((vector_size(64)));
   for (; i < n; ++i) d[i] = blend_modulated(s[i], d[i], r, g, b, a);
 }
 
+[[gnu::always_inline]] inline void premultiplied_row_body(const std::uint32_t* s, std::uint32_t* d, int n) {
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const u32x8 src = load8(s + i);
+    const u32x8 a32 = src >> 24;
+    if (none(a32)) continue;
+    if (none(~src & 0xff000000u)) {
+      store8(d + i, src);
+      continue;
+    }
+    const u16x32 a = widen(a32 * 0x01010101u);
+    store8(d + i, narrow(widen(src) + div255(widen(load8(d + i)) * (255 - a))));
+  }
+  for (; i < n; ++i) d[i] = blend_premultiplied(s[i], d[i]);
+}
+
 #if defined(__x86_64__) || defined(__i386__)
 #define VM_BLEND_TWICE 1
+[[gnu::target("avx2")]] void premultiplied_row_avx2(const std::uint32_t* s, std::uint32_t* d, int n) {
+  premultiplied_row_body(s, d, n);
+}
 [[gnu::target("avx2")]] void plain_row_avx2(const std::uint32_t* s, std::uint32_t* d, int n) { plain_row_body(s, d, n); }
 [[gnu::target("avx2")]] void modulated_row_avx2(const std::uint32_t* s, std::uint32_t* d, int n, std::uint32_t r,
                                                 std::uint32_t g, std::uint32_t b, std::uint32_t a) {
@@ -179,6 +219,13 @@ void compose_plain_row(const std::uint32_t* s, std::uint32_t* d, int n) {
   if (kAvx2) return plain_row_avx2(s, d, n);
 #endif
   plain_row_body(s, d, n);
+}
+
+void compose_premultiplied_row(const std::uint32_t* s, std::uint32_t* d, int n) {
+#ifdef VM_BLEND_TWICE
+  if (kAvx2) return premultiplied_row_avx2(s, d, n);
+#endif
+  premultiplied_row_body(s, d, n);
 }
 
 void compose_modulated_row(const std::uint32_t* s, std::uint32_t* d, int n, std::uint32_t r, std::uint32_t g,
@@ -195,6 +242,10 @@ void compose_plain_row(const std::uint32_t* s, std::uint32_t* d, int n) {
   for (int i = 0; i < n; ++i) d[i] = blend_plain(s[i], d[i]);
 }
 
+void compose_premultiplied_row(const std::uint32_t* s, std::uint32_t* d, int n) {
+  for (int i = 0; i < n; ++i) d[i] = blend_premultiplied(s[i], d[i]);
+}
+
 void compose_modulated_row(const std::uint32_t* s, std::uint32_t* d, int n, std::uint32_t r, std::uint32_t g,
                            std::uint32_t b, std::uint32_t a) {
   for (int i = 0; i < n; ++i) d[i] = blend_modulated(s[i], d[i], r, g, b, a);
@@ -204,13 +255,22 @@ void compose_modulated_row(const std::uint32_t* s, std::uint32_t* d, int n, std:
 
 }  // namespace
 
+Bitmap Bitmap::modulated(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) const {
+  Bitmap out = *this;
+  out.m_premultiplied = true;
+  for (std::uint32_t& p : out.m_pixels) p = modulate(p, r, g, b, a);
+  if (a != 255)
+    for (Row& row : out.m_rows) row.opaque = false;
+  return out;
+}
+
 void Bitmap::compose(std::uint32_t* dst, int dst_w, int dst_h, int dst_pitch, int x, int y, std::uint8_t r,
                      std::uint8_t g, std::uint8_t b, std::uint8_t a) const {
   if (empty() || a == 0) return;
   const int y_from = std::max(0, -y), y_to = std::min(m_h, dst_h - y);
   const int x_lo = std::max(0, -x), x_hi = std::min(m_w, dst_w - x);
   if (y_from >= y_to || x_lo >= x_hi) return;
-  const bool plain = (r & g & b & a) == 255;
+  const bool plain = m_premultiplied || (r & g & b & a) == 255;
   for (int row = y_from; row < y_to; ++row) {
     const Row& span = m_rows[static_cast<std::size_t>(row)];
     const int x0 = std::max(span.x0, x_lo), x1 = std::min(span.x1, x_hi);
@@ -222,7 +282,10 @@ void Bitmap::compose(std::uint32_t* dst, int dst_w, int dst_h, int dst_pitch, in
         std::memcpy(d + x0, s + x0, static_cast<std::size_t>(x1 - x0) * 4);
         continue;
       }
-      compose_plain_row(s + x0, d + x0, x1 - x0);
+      if (m_premultiplied)
+        compose_premultiplied_row(s + x0, d + x0, x1 - x0);
+      else
+        compose_plain_row(s + x0, d + x0, x1 - x0);
     } else {
       compose_modulated_row(s + x0, d + x0, x1 - x0, r, g, b, a);
     }

@@ -28,9 +28,17 @@ class Bitmap {
 
   // Blends the bitmap onto `dst` (ARGB8888, dst_w x dst_h, `dst_pitch` pixels a row) with its
   // trimmed box's top left at (x, y), clipped to `dst`; the colours are multiplied by (r, g,
-  // b) and the alpha by `a`, as SDL's colour and alpha modulation do.
+  // b) and the alpha by `a`, as SDL's colour and alpha modulation do. A modulated bitmap
+  // (below) takes no further modulation.
   void compose(std::uint32_t* dst, int dst_w, int dst_h, int dst_pitch, int x, int y, std::uint8_t r = 255,
                std::uint8_t g = 255, std::uint8_t b = 255, std::uint8_t a = 255) const;
+
+  // The bitmap with the modulation (r, g, b, a) already applied and its colours multiplied by
+  // their alpha, each step rounded as SDL's blitter rounds it, so that composing it is the
+  // last step of SDL's modulated blend alone: what a sprite drawn again and again with one
+  // tint or opacity (a shadow at half strength) is kept as.
+  Bitmap modulated(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) const;
+  bool premultiplied() const { return m_premultiplied; }
 
  private:
   struct Row {
@@ -39,6 +47,7 @@ class Bitmap {
   };
 
   int m_w = 0, m_h = 0, m_left = 0, m_top = 0;
+  bool m_premultiplied = false;
   std::vector<std::uint32_t> m_pixels;
   std::vector<Row> m_rows;
 };

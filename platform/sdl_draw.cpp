@@ -169,8 +169,9 @@ void SdlDraw::copy(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, bo
   const SpriteImage* image = m_sprites.get(key);
   if (!image) return;
   SDL_RenderFlush(m_renderer);  // what SDL still holds goes first
-  image->bitmap.compose(static_cast<std::uint32_t*>(m_surface->pixels), m_surface->w, m_surface->h,
-                        m_surface->pitch / 4, x + image->dx, y + image->dy, tint.r, tint.g, tint.b, a);
+  image->with(tint.r, tint.g, tint.b, a)
+      .compose(static_cast<std::uint32_t*>(m_surface->pixels), m_surface->w, m_surface->h, m_surface->pitch / 4,
+               x + image->dx, y + image->dy);
 }
 
 // ---- pictures ----

@@ -1,12 +1,14 @@
 // Textures as they land on the software canvas: each texture at the size, the part, the
 // mirror and the turn it is drawn with, kept as a trimmed bitmap in a bounded least-recently-
-// used cache, so that drawing it again is a plain blend of the pixels it covers. SDL's software
+// used cache, so that drawing it again is a plain blend of the pixels it covers. An entry is
+// counted at three times its image's size, for the modulated copies it may keep. SDL's software
 // renderer would scale, turn and blend the texture afresh on every copy, through temporary
 // surfaces; here the texture goes through the same renderer once, into a scratch target, and
 // is read back, so the cached pixels are the ones SDL itself would have made. The colour and
 // alpha modulation are not part of a key: they are applied at the blend.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <list>
@@ -41,10 +43,22 @@ struct SpriteKeyHash {
 };
 
 // The drawn texture: `bitmap` lands with its top left at the destination's top left (as
-// truncated) plus (dx, dy).
+// truncated) plus (dx, dy). It keeps the bitmap modulated for the last two modulations it
+// was drawn with, made at the first draw with each.
 struct SpriteImage {
   Bitmap bitmap;
   int dx = 0, dy = 0;
+
+  // The bitmap to compose for a draw with the modulation (r, g, b, a).
+  const Bitmap& with(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) const;
+
+ private:
+  struct Modulated {
+    std::uint32_t mod = 0xffffffffu;  // none yet
+    Bitmap bitmap;
+  };
+  mutable std::array<Modulated, 2> m_modulated;
+  mutable unsigned m_next = 0;
 };
 
 class SdlSpriteCache final {
