@@ -36,7 +36,7 @@ Bitmap::Bitmap(const std::uint32_t* pixels, int w, int h, int pitch) {
     std::uint32_t* out = m_pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_w);
     Row& r = m_rows[static_cast<std::size_t>(y)];
     r.x0 = m_w;
-    r.opaque = true;
+    r.copied = true;
     for (int x = 0; x < m_w; ++x) {
       std::uint32_t p = src[x];
       if (p >> 24 == 0) p = 0;  // one transparent pixel, whatever colour it had
@@ -47,7 +47,7 @@ Bitmap::Bitmap(const std::uint32_t* pixels, int w, int h, int pitch) {
       }
     }
     for (int x = r.x0; x < r.x1; ++x)
-      if (out[x] >> 24 != 255) r.opaque = false;
+      if (out[x] >> 24 != 255) r.copied = false;
     if (r.x1 <= r.x0) r.x0 = r.x1 = 0;
   }
 }
@@ -260,7 +260,24 @@ Bitmap Bitmap::modulated(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::ui
   out.m_premultiplied = true;
   for (std::uint32_t& p : out.m_pixels) p = modulate(p, r, g, b, a);
   if (a != 255)
-    for (Row& row : out.m_rows) row.opaque = false;
+    for (Row& row : out.m_rows) row.copied = false;
+  return out;
+}
+
+bool Bitmap::covers(int w, int h) const {
+  if (m_left != 0 || m_top != 0 || m_w != w || m_h != h) return false;
+  for (const Row& row : m_rows)
+    if (row.x0 != 0 || row.x1 != m_w) return false;
+  for (std::uint32_t p : m_pixels)
+    if (p >> 24 == 0) return false;
+  return true;
+}
+
+Bitmap Bitmap::flattened_over(std::uint32_t colour) const {
+  Bitmap out = *this;
+  for (std::uint32_t& p : out.m_pixels) p = m_premultiplied ? blend_premultiplied(p, colour) : blend_plain(p, colour);
+  out.m_premultiplied = false;
+  for (Row& row : out.m_rows) row.copied = true;
   return out;
 }
 
@@ -278,7 +295,7 @@ void Bitmap::compose(std::uint32_t* dst, int dst_w, int dst_h, int dst_pitch, in
     const std::uint32_t* s = m_pixels.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(m_w);
     std::uint32_t* d = dst + static_cast<std::ptrdiff_t>(row + y) * dst_pitch + x;
     if (plain) {
-      if (span.opaque) {
+      if (span.copied) {
         std::memcpy(d + x0, s + x0, static_cast<std::size_t>(x1 - x0) * 4);
         continue;
       }

@@ -38,12 +38,18 @@ class Bitmap {
   // last step of SDL's modulated blend alone: what a sprite drawn again and again with one
   // tint or opacity (a shadow at half strength) is kept as.
   Bitmap modulated(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) const;
+  // Whether every pixel of the w x h box at (0, 0) has some alpha: a picture that covers it.
+  bool covers(int w, int h) const;
+  // For a covering bitmap: the bitmap as composed (unmodulated) onto a canvas filled with
+  // `colour`, every row copied as it is. The first picture on a canvas just filled (a field
+  // over the black) then costs a copy instead of a blend.
+  Bitmap flattened_over(std::uint32_t colour) const;
   bool premultiplied() const { return m_premultiplied; }
 
  private:
   struct Row {
     int x0 = 0, x1 = 0;   // the pixels with alpha, [x0, x1)
-    bool opaque = false;  // every pixel of [x0, x1) is opaque
+    bool copied = false;  // [x0, x1) is copied as it is: every pixel of it is opaque
   };
 
   int m_w = 0, m_h = 0, m_left = 0, m_top = 0;

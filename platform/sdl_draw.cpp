@@ -103,6 +103,7 @@ void SdlDraw::drop_textures() {
     for (FrameSlot& s : slots)
       if (s.texture) SDL_DestroyTexture(s.texture);
   m_frames.clear();
+  m_filled.reset();
   m_sprites.clear();
   m_text.clear();
   m_glyphs.clear();
@@ -122,6 +123,8 @@ bool SdlDraw::composing() const {
 
 void SdlDraw::copy(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, bool turned, double angle,
                    const SDL_FPoint* centre, int flip, Color tint, double alpha) {
+  const std::optional<std::uint32_t> filled = m_filled;
+  m_filled.reset();
   if (!composing()) {
     set_mods(t, tint, alpha);
     if (turned)
@@ -169,9 +172,19 @@ void SdlDraw::copy(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, bo
   const SpriteImage* image = m_sprites.get(key);
   if (!image) return;
   SDL_RenderFlush(m_renderer);  // what SDL still holds goes first
-  image->with(tint.r, tint.g, tint.b, a)
-      .compose(static_cast<std::uint32_t*>(m_surface->pixels), m_surface->w, m_surface->h, m_surface->pitch / 4,
-               x + image->dx, y + image->dy);
+  auto* pixels = static_cast<std::uint32_t*>(m_surface->pixels);
+  const int pitch = m_surface->pitch / 4;
+  const bool plain = (tint.r & tint.g & tint.b & a) == 255;
+  if (const Bitmap* flat = plain && filled && x == 0 && y == 0 ? image->flattened_over(*filled, m_surface->w, m_surface->h)
+                                                                : nullptr) {
+    flat->compose(pixels, m_surface->w, m_surface->h, pitch, 0, 0);
+    return;
+  }
+  if (const Bitmap* m = plain ? nullptr : image->modulated(tint.r, tint.g, tint.b, a))
+    m->compose(pixels, m_surface->w, m_surface->h, pitch, x + image->dx, y + image->dy);
+  else
+    image->bitmap.compose(pixels, m_surface->w, m_surface->h, pitch, x + image->dx, y + image->dy, tint.r, tint.g,
+                          tint.b, a);
 }
 
 // ---- pictures ----
@@ -279,11 +292,28 @@ void SdlDraw::sprite_part(const PictureDef& pic, int frame, const Rect& src, dou
 
 void SdlDraw::fill(const Rect& r, Color c, double alpha) {
   Uint8 a = alpha8(c, alpha);
+  m_filled.reset();
   if (a == 0 || !(r.width() > 0) || !(r.height() > 0)) return;
-  SDL_SetRenderDrawBlendMode(m_renderer, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, a);
   SDL_FRect f{static_cast<float>(r.x1), static_cast<float>(r.y1), static_cast<float>(r.width()),
               static_cast<float>(r.height())};
+  if (a == 255 && composing() && std::abs(f.x) < 1e6f && std::abs(f.y) < 1e6f && f.w < 1e6f && f.h < 1e6f) {
+    // An opaque fill straight into the canvas, in the whole pixels SDL's software renderer
+    // would fill (position and size each truncated, at least one pixel).
+    const int x1 = std::max(static_cast<int>(f.x), 0), y1 = std::max(static_cast<int>(f.y), 0);
+    const int x2 = std::min(static_cast<int>(f.x) + std::max(static_cast<int>(f.w), 1), m_surface->w);
+    const int y2 = std::min(static_cast<int>(f.y) + std::max(static_cast<int>(f.h), 1), m_surface->h);
+    if (x1 >= x2 || y1 >= y2) return;
+    SDL_RenderFlush(m_renderer);
+    const std::uint32_t colour = 0xff000000u | std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b;
+    for (int y = y1; y < y2; ++y) {
+      auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(m_surface->pixels) + y * m_surface->pitch);
+      std::fill(row + x1, row + x2, colour);
+    }
+    if (x1 == 0 && y1 == 0 && x2 == m_surface->w && y2 == m_surface->h) m_filled = colour;
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(m_renderer, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, a);
   SDL_RenderFillRectF(m_renderer, &f);
 }
 
@@ -304,6 +334,7 @@ void SdlDraw::outline_rect(const Rect& r, Color c, double thickness, double alph
 }
 
 void SdlDraw::round_rect(const Rect& r, double radius, Color c, double alpha, bool outline_only) {
+  m_filled.reset();
   ++m_calls;
   Uint8 a = alpha8(c, alpha);
   if (a == 0 || !(r.width() >= 1) || !(r.height() >= 1)) return;
@@ -324,6 +355,7 @@ void SdlDraw::round_rect(const Rect& r, double radius, Color c, double alpha, bo
 }
 
 void SdlDraw::gradient_rect(const Rect& r, Color top, Color bottom, double alpha) {
+  m_filled.reset();
   ++m_calls;
   if (!(r.width() > 0) || !(r.height() > 0)) return;
   SDL_Color t = vertex_colour(top, alpha), b = vertex_colour(bottom, alpha);
@@ -364,6 +396,7 @@ void SdlDraw::ring(double cx, double cy, double outer, double inner, Color c, do
 
 void SdlDraw::circle(double cx, double cy, double radius, Color c, double alpha, bool outline_only,
                      double thickness) {
+  m_filled.reset();
   ++m_calls;
   Uint8 a = alpha8(c, alpha);
   if (a == 0 || !(radius > 0)) return;
@@ -381,6 +414,7 @@ void SdlDraw::circle(double cx, double cy, double radius, Color c, double alpha,
 
 void SdlDraw::ellipse(double cx, double cy, double rx, double ry, Color c, double alpha,
                       bool outline_only) {
+  m_filled.reset();
   ++m_calls;
   Uint8 a = alpha8(c, alpha);
   if (a == 0 || !(rx > 0) || !(ry > 0)) return;
@@ -396,6 +430,7 @@ void SdlDraw::ellipse(double cx, double cy, double rx, double ry, Color c, doubl
 
 void SdlDraw::line(double x1, double y1, double x2, double y2, Color c, double thickness,
                    double alpha) {
+  m_filled.reset();
   ++m_calls;
   Uint8 a = alpha8(c, alpha);
   if (a == 0) return;
@@ -411,6 +446,7 @@ void SdlDraw::line(double x1, double y1, double x2, double y2, Color c, double t
 }
 
 void SdlDraw::polygon(std::span<const Point> points, Color c, double alpha, bool outline_only) {
+  m_filled.reset();
   ++m_calls;
   Uint8 a = alpha8(c, alpha);
   if (a == 0 || points.size() < 2) return;
@@ -516,6 +552,7 @@ std::shared_ptr<Still> SdlDraw::capture_still() {
 }
 
 bool SdlDraw::draw_still(const Still* still, double alpha) {
+  m_filled.reset();
   auto* s = dynamic_cast<const SdlStill*>(still);
   if (!s || s->owner.lock() != m_life || s->generation != m_generation) return false;
   ++m_calls;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <unordered_map>
 #include <utility>
@@ -71,6 +72,8 @@ class SdlDraw final : public Draw {
   // Forgets every texture, for when the renderer has lost them (a device reset): pictures
   // repaint and texts re-render at their next use, stills taken before no longer draw.
   void drop_textures();
+  // The canvas was drawn on by other means than this (cleared by SDL).
+  void canvas_cleared() { m_filled.reset(); }
   // The canvas target after it had to be made again.
   void set_canvas(SDL_Texture* canvas) { m_canvas = canvas; }
 
@@ -110,6 +113,9 @@ class SdlDraw final : public Draw {
   SDL_Surface* m_surface;
   SdlSpriteCache m_sprites;
   bool m_sprite_cache_on = true;
+  // The colour the whole canvas holds, when the last thing drawn on it was an opaque fill of
+  // all of it (the world's black at the start of a frame).
+  std::optional<std::uint32_t> m_filled;
   std::unordered_map<const PictureDef*, std::vector<FrameSlot>> m_frames;
   std::set<std::pair<const PictureDef*, int>> m_painting;  // frames being painted right now
   std::shared_ptr<const int> m_life = std::make_shared<const int>(0);  // stills check it

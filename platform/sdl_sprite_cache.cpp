@@ -45,16 +45,29 @@ std::size_t SpriteKeyHash::operator()(const SpriteKey& k) const {
   return h;
 }
 
-const Bitmap& SpriteImage::with(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) const {
+const Bitmap* SpriteImage::modulated(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) const {
   const std::uint32_t mod = std::uint32_t{a} << 24 | std::uint32_t{r} << 16 | std::uint32_t{g} << 8 | b;
-  if (mod == 0xffffffffu) return bitmap;
   for (const Modulated& m : m_modulated)
-    if (m.mod == mod) return m.bitmap;
+    if (m.mod == mod) return &m.bitmap;
+  const bool again = mod == m_last;
+  m_last = mod;
+  if (!again) return nullptr;
   Modulated& slot = m_modulated[m_next];
   m_next = (m_next + 1) % m_modulated.size();
   slot.mod = mod;
   slot.bitmap = bitmap.modulated(r, g, b, a);
-  return slot.bitmap;
+  return &slot.bitmap;
+}
+
+const Bitmap* SpriteImage::flattened_over(std::uint32_t colour, int w, int h) const {
+  if (dx != 0 || dy != 0) return nullptr;
+  if (m_covers < 0) m_covers = bitmap.covers(w, h) ? 1 : 0;
+  if (!m_covers) return nullptr;
+  if (m_flat.empty() || m_flat_colour != colour) {
+    m_flat = bitmap.flattened_over(colour);
+    m_flat_colour = colour;
+  }
+  return &m_flat;
 }
 
 SdlSpriteCache::SdlSpriteCache(SDL_Renderer* renderer, std::size_t max_entries, std::size_t max_bytes)
@@ -69,7 +82,7 @@ const SpriteImage* SdlSpriteCache::get(const SpriteKey& key) {
   ++m_misses;
   Entry entry{key, {}, 0};
   if (!render(key, entry.image)) return nullptr;
-  m_bytes += 3 * entry.image.bitmap.bytes();
+  m_bytes += 4 * entry.image.bitmap.bytes();
   m_entries.push_front(std::move(entry));
   m_index.emplace(key, m_entries.begin());
   auto& of_texture = m_by_texture[key.texture];
@@ -88,7 +101,7 @@ void SdlSpriteCache::erase(std::list<Entry>::iterator it) {
     of_texture.pop_back();
     if (of_texture.empty()) m_by_texture.erase(t);
   }
-  m_bytes -= 3 * it->image.bitmap.bytes();
+  m_bytes -= 4 * it->image.bitmap.bytes();
   m_index.erase(it->key);
   m_entries.erase(it);
 }

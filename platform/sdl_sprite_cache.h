@@ -1,7 +1,8 @@
 // Textures as they land on the software canvas: each texture at the size, the part, the
 // mirror and the turn it is drawn with, kept as a trimmed bitmap in a bounded least-recently-
 // used cache, so that drawing it again is a plain blend of the pixels it covers. An entry is
-// counted at three times its image's size, for the modulated copies it may keep. SDL's software
+// counted at four times its image's size, for the copies it may keep (two modulated, one
+// flattened). SDL's software
 // renderer would scale, turn and blend the texture afresh on every copy, through temporary
 // surfaces; here the texture goes through the same renderer once, into a scratch target, and
 // is read back, so the cached pixels are the ones SDL itself would have made. The colour and
@@ -44,13 +45,18 @@ struct SpriteKeyHash {
 
 // The drawn texture: `bitmap` lands with its top left at the destination's top left (as
 // truncated) plus (dx, dy). It keeps the bitmap modulated for the last two modulations it
-// was drawn with, made at the first draw with each.
+// was drawn with twice in a row (a sprite whose opacity changes every frame, a fade, is
+// never copied).
 struct SpriteImage {
   Bitmap bitmap;
   int dx = 0, dy = 0;
 
-  // The bitmap to compose for a draw with the modulation (r, g, b, a).
-  const Bitmap& with(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) const;
+  // The bitmap with the modulation (r, g, b, a) applied, or nullptr: then `bitmap` is
+  // composed with the modulation.
+  const Bitmap* modulated(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) const;
+  // For an image that covers the whole w x h canvas: itself as composed onto the canvas
+  // filled with `colour` (kept for the last colour), or nullptr when it does not cover it.
+  const Bitmap* flattened_over(std::uint32_t colour, int w, int h) const;
 
  private:
   struct Modulated {
@@ -59,12 +65,16 @@ struct SpriteImage {
   };
   mutable std::array<Modulated, 2> m_modulated;
   mutable unsigned m_next = 0;
+  mutable std::uint32_t m_last = 0xffffffffu;  // the last modulation asked for
+  mutable int m_covers = -1;                    // -1: not looked at yet
+  mutable std::uint32_t m_flat_colour = 0;
+  mutable Bitmap m_flat;
 };
 
 class SdlSpriteCache final {
  public:
   explicit SdlSpriteCache(SDL_Renderer* renderer, std::size_t max_entries = 4096,
-                          std::size_t max_bytes = 96u << 20);
+                          std::size_t max_bytes = 128u << 20);
   SdlSpriteCache(const SdlSpriteCache&) = delete;
   SdlSpriteCache& operator=(const SdlSpriteCache&) = delete;
 
