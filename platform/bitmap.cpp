@@ -1,5 +1,5 @@
 // Trimming and blending. Unmodulated pixels blend with SDL's per-pixel-alpha blitter's
-// arithmetic (a shift for the division by 255, an opaque pixel copied, a clear one skipped);
+// arithmetic (shifts for the divisions by 255, an opaque pixel copied, a clear one skipped);
 // modulated ones with its generic blitter's (colour and alpha multiplied in, then a blend,
 // each step a division by 255 rounded down). Eight pixels go through at a time in vector
 // lanes, with the same arithmetic to the last bit.
@@ -54,17 +54,18 @@ Bitmap::Bitmap(const std::uint32_t* pixels, int w, int h, int pitch) {
 
 namespace {
 
+// SDL's per-pixel-alpha blitter (its x86 form): each channel (s a >> 8) + (d (255 - a) >> 8),
+// the alpha lane taking 255 for the colour's alpha.
 inline std::uint32_t blend_plain(std::uint32_t s, std::uint32_t d) {
   std::uint32_t alpha = s >> 24;
   if (alpha == 0) return d;
   if (alpha == 255) return s;
-  std::uint32_t dalpha = d >> 24;
-  std::uint32_t s1 = s & 0xff00ff, d1 = d & 0xff00ff;
-  d1 = (d1 + ((s1 - d1) * alpha >> 8)) & 0xff00ff;
-  std::uint32_t s2 = s & 0xff00, d2 = d & 0xff00;
-  d2 = (d2 + ((s2 - d2) * alpha >> 8)) & 0xff00;
-  dalpha = alpha + (dalpha * (alpha ^ 0xff) >> 8);
-  return d1 | d2 | dalpha << 24;
+  std::uint32_t inv = 255 - alpha;
+  std::uint32_t r = (((s >> 16) & 0xff) * alpha >> 8) + (((d >> 16) & 0xff) * inv >> 8);
+  std::uint32_t g = (((s >> 8) & 0xff) * alpha >> 8) + (((d >> 8) & 0xff) * inv >> 8);
+  std::uint32_t b = ((s & 0xff) * alpha >> 8) + ((d & 0xff) * inv >> 8);
+  std::uint32_t a = (alpha * 255 >> 8) + ((d >> 24) * inv >> 8);
+  return a << 24 | r << 16 | g << 8 | b;
 }
 
 inline std::uint32_t blend_modulated(std::uint32_t s, std::uint32_t d, std::uint32_t mr, std::uint32_t mg,
@@ -137,9 +138,8 @@ using u16x32 = std::uint16_t __attribute__((vector_size(64)));
 // 1 in the alpha lane of every pixel, 0 in its colour lanes.
 [[gnu::always_inline]] inline u16x32 alpha_lanes() { return widen(u32x8{} + 0x01000000u); }
 
-// Colour lanes: (d (256 - a) + s a) >> 8, which is d + ((s - d) a >> 8); the alpha lane:
-// (a 256 + da (255 - a)) >> 8, which is a + (da (255 - a) >> 8); a clear pixel leaves the
-// canvas as it is and an opaque one is copied.
+// Every lane (s m >> 8) + (d (255 - a) >> 8), m being the alpha in the colour lanes and 255
+// in the alpha lane; a clear pixel leaves the canvas as it is and an opaque one is copied.
 [[gnu::always_inline]] inline void plain_row_body(const std::uint32_t* s, std::uint32_t* d, int n) {
   const u16x32 is_alpha = alpha_lanes();
   const u16x32 alpha_mask = -is_alpha;
@@ -154,9 +154,8 @@ using u16x32 = std::uint16_t __attribute__((vector_size(64)));
     }
     const u32x8 dst = load8(d + i);
     const u16x32 a = widen(a32 * 0x01010101u);
-    const u16x32 ms = (a & ~alpha_mask) | (alpha_mask & 256);
-    const u16x32 md = 256 - a - is_alpha;
-    u32x8 out = narrow((widen(dst) * md + widen(src) * ms) >> 8);
+    const u16x32 ms = (a & ~alpha_mask) | (alpha_mask & 255);
+    u32x8 out = narrow(((widen(src) * ms) >> 8) + ((widen(dst) * (255 - a)) >> 8));
     const u32x8 opaque = std::bit_cast<u32x8>(a32 == 255), clear = std::bit_cast<u32x8>(a32 == 0);
     out = (out & ~opaque) | (src & opaque);
     out = (out & ~clear) | (dst & clear);
