@@ -6,7 +6,6 @@
 #include "platform/bitmap.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 
@@ -121,12 +120,21 @@ using u64x4 = std::uint64_t __attribute__((vector_size(32)));
 using u8x32 = std::uint8_t __attribute__((vector_size(32)));
 using u16x32 = std::uint16_t __attribute__((vector_size(64)));
 
-[[gnu::always_inline]] inline u16x32 widen(const u32x8& p) { return __builtin_convertvector(std::bit_cast<u8x32>(p), u16x32); }
-[[gnu::always_inline]] inline u32x8 narrow(const u16x32& v) { return std::bit_cast<u32x8>(__builtin_convertvector(v, u8x32)); }
+// The same bytes as another vector type (std::bit_cast of vector types trips UBSan in GCC 12).
+template <class To, class From>
+[[gnu::always_inline]] inline To as(const From& v) {
+  static_assert(sizeof(To) == sizeof(From));
+  To out;
+  std::memcpy(&out, &v, sizeof out);
+  return out;
+}
+
+[[gnu::always_inline]] inline u16x32 widen(const u32x8& p) { return __builtin_convertvector(as<u8x32>(p), u16x32); }
+[[gnu::always_inline]] inline u32x8 narrow(const u16x32& v) { return as<u32x8>(__builtin_convertvector(v, u8x32)); }
 // floor(x / 255), exact for every x up to 65025.
 [[gnu::always_inline]] inline u16x32 div255(const u16x32& x) { return (x + 1 + (x >> 8)) >> 8; }
 [[gnu::always_inline]] inline bool none(const u32x8& v) {
-  const u64x4 w = std::bit_cast<u64x4>(v);
+  const u64x4 w = as<u64x4>(v);
   return (w[0] | w[1] | w[2] | w[3]) == 0;
 }
 [[gnu::always_inline]] inline u32x8 load8(const std::uint32_t* p) {
@@ -156,7 +164,7 @@ using u16x32 = std::uint16_t __attribute__((vector_size(64)));
     const u16x32 a = widen(a32 * 0x01010101u);
     const u16x32 ms = (a & ~alpha_mask) | (alpha_mask & 255);
     u32x8 out = narrow(((widen(src) * ms) >> 8) + ((widen(dst) * (255 - a)) >> 8));
-    const u32x8 opaque = std::bit_cast<u32x8>(a32 == 255), clear = std::bit_cast<u32x8>(a32 == 0);
+    const u32x8 opaque = as<u32x8>(a32 == 255), clear = as<u32x8>(a32 == 0);
     out = (out & ~opaque) | (src & opaque);
     out = (out & ~clear) | (dst & clear);
     store8(d + i, out);
