@@ -21,7 +21,7 @@ std::unique_ptr<SdlCanvas> SdlCanvas::headless() {
     log::error(std::string("cannot make the off-screen canvas: ") + SDL_GetError());
     return nullptr;
   }
-  c->m_draw = std::make_unique<SdlDraw>(c->m_renderer, nullptr, kWidth, kHeight);
+  c->m_draw = std::make_unique<SdlDraw>(c->m_renderer, nullptr, kWidth, kHeight, c->m_surface);
   return c;
 }
 
@@ -89,6 +89,7 @@ void SdlCanvas::begin_frame() {
   SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
   SDL_RenderClear(m_renderer);
+  m_draw->canvas_cleared();
 }
 
 void SdlCanvas::letterbox(int out_w, int out_h, double& x, double& y, double& scale) const {

@@ -67,8 +67,8 @@ class TargetScope final {
 
 class SdlStill final : public Still {
  public:
-  SdlStill(SDL_Texture* t, std::weak_ptr<const int> owner, unsigned generation)
-      : texture(t), owner(std::move(owner)), generation(generation) {}
+  SdlStill(SDL_Texture* t, std::weak_ptr<const int> owner, unsigned generation, Bitmap pixels)
+      : texture(t), owner(std::move(owner)), generation(generation), pixels(std::move(pixels)) {}
   ~SdlStill() override {
     // Once the drawing side is gone the renderer has freed (or is about to free) it.
     if (!owner.expired()) SDL_DestroyTexture(texture);
@@ -79,17 +79,22 @@ class SdlStill final : public Still {
   SDL_Texture* texture;
   std::weak_ptr<const int> owner;
   unsigned generation;
+  Bitmap pixels;  // for the off-screen canvas, which blends it itself
 };
 
 }  // namespace
 
-SdlDraw::SdlDraw(SDL_Renderer* renderer, SDL_Texture* canvas, int width, int height)
+SdlDraw::SdlDraw(SDL_Renderer* renderer, SDL_Texture* canvas, int width, int height, SDL_Surface* surface)
     : m_renderer(renderer),
       m_canvas(canvas),
       m_width(width),
       m_height(height),
       m_text(renderer, m_fonts),
-      m_glyphs(renderer, m_fonts) {}
+      m_glyphs(renderer, m_fonts),
+      m_surface(canvas ? nullptr : surface),
+      m_sprites(renderer) {
+  m_text.on_drop([this](SDL_Texture* t) { m_sprites.forget(t); });
+}
 
 SdlDraw::~SdlDraw() { drop_textures(); }
 
@@ -98,9 +103,88 @@ void SdlDraw::drop_textures() {
     for (FrameSlot& s : slots)
       if (s.texture) SDL_DestroyTexture(s.texture);
   m_frames.clear();
+  m_filled.reset();
+  m_sprites.clear();
   m_text.clear();
   m_glyphs.clear();
   ++m_generation;
+}
+
+void SdlDraw::set_sprite_cache(bool on) {
+  m_sprite_cache_on = on;
+  if (!on) m_sprites.clear();
+}
+
+// ---- copies of textures ----
+
+bool SdlDraw::composing() const {
+  return m_surface && m_sprite_cache_on && SDL_GetRenderTarget(m_renderer) == nullptr;
+}
+
+void SdlDraw::copy(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, bool turned, double angle,
+                   const SDL_FPoint* centre, int flip, Color tint, double alpha) {
+  const std::optional<std::uint32_t> filled = m_filled;
+  m_filled.reset();
+  if (!composing()) {
+    set_mods(t, tint, alpha);
+    if (turned)
+      SDL_RenderCopyExF(m_renderer, t, src, &dst, angle, centre, static_cast<SDL_RendererFlip>(flip));
+    else
+      SDL_RenderCopyF(m_renderer, t, src, &dst);
+    return;
+  }
+  const Uint8 a = alpha8(tint, alpha);
+  if (a == 0 || !std::isfinite(dst.x) || !std::isfinite(dst.y) || !(dst.w >= 1) || !(dst.h >= 1) ||
+      dst.w > 32767 || dst.h > 32767 || std::abs(dst.x) > 1e6f || std::abs(dst.y) > 1e6f)
+    return;
+  // Whole pixels, as SDL's software renderer truncates the destination.
+  const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
+  SpriteKey key;
+  key.texture = t;
+  if (src) {
+    key.src_x = src->x;
+    key.src_y = src->y;
+    key.src_w = src->w;
+    key.src_h = src->h;
+  }
+  key.w = static_cast<int>(dst.w);
+  key.h = static_cast<int>(dst.h);
+  // Nothing of it on the canvas: no image is made for it.
+  double reach_x = key.w, reach_y = key.h, from_x = 0, from_y = 0;
+  if (turned) {
+    key.turned = true;
+    key.flip = flip;
+    // A whole turn more or less is the same turn (a ring that keeps turning comes back to
+    // the same images).
+    key.angle = std::fmod(angle, 360.0);
+    if (key.angle < 0) key.angle += 360;
+    if (key.angle >= 360) key.angle = 0;
+    key.centre_x = centre ? centre->x : dst.w / 2;
+    key.centre_y = centre ? centre->y : dst.h / 2;
+    double reach = std::hypot(std::max(std::abs(key.centre_x), std::abs(key.w - key.centre_x)),
+                              std::max(std::abs(key.centre_y), std::abs(key.h - key.centre_y))) + 2;
+    from_x = key.centre_x - reach;
+    from_y = key.centre_y - reach;
+    reach_x = reach_y = 2 * reach;
+  }
+  if (x + from_x >= m_width || y + from_y >= m_height || x + from_x + reach_x <= 0 || y + from_y + reach_y <= 0)
+    return;
+  const SpriteImage* image = m_sprites.get(key);
+  if (!image) return;
+  SDL_RenderFlush(m_renderer);  // what SDL still holds goes first
+  auto* pixels = static_cast<std::uint32_t*>(m_surface->pixels);
+  const int pitch = m_surface->pitch / 4;
+  const bool plain = (tint.r & tint.g & tint.b & a) == 255;
+  if (const Bitmap* flat = plain && filled && x == 0 && y == 0 ? image->flattened_over(*filled, m_surface->w, m_surface->h)
+                                                                : nullptr) {
+    flat->compose(pixels, m_surface->w, m_surface->h, pitch, 0, 0);
+    return;
+  }
+  if (const Bitmap* m = plain ? nullptr : image->modulated(tint.r, tint.g, tint.b, a))
+    m->compose(pixels, m_surface->w, m_surface->h, pitch, x + image->dx, y + image->dy);
+  else
+    image->bitmap.compose(pixels, m_surface->w, m_surface->h, pitch, x + image->dx, y + image->dy, tint.r, tint.g,
+                          tint.b, a);
 }
 
 // ---- pictures ----
@@ -170,7 +254,6 @@ void SdlDraw::sprite(const PictureDef& pic, int frame, double x, double y, doubl
   if (xscale == 0 || yscale == 0 || alpha8(tint, alpha) == 0) return;
   SDL_Texture* t = frame_texture(pic, frame);
   if (!t) return;
-  set_mods(t, tint, alpha);
   // The frame is laid out around its origin, so a mirror flips it about the origin.
   double left = xscale > 0 ? x - xscale * pic.origin_x : x + xscale * (pic.width - pic.origin_x);
   double top = yscale > 0 ? y - yscale * pic.origin_y : y + yscale * (pic.height - pic.origin_y);
@@ -178,13 +261,8 @@ void SdlDraw::sprite(const PictureDef& pic, int frame, double x, double y, doubl
                 static_cast<float>(std::abs(xscale) * pic.width),
                 static_cast<float>(std::abs(yscale) * pic.height)};
   int flip = (xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (yscale < 0 ? SDL_FLIP_VERTICAL : 0);
-  if (angle == 0 && flip == 0) {
-    SDL_RenderCopyF(m_renderer, t, nullptr, &dst);
-    return;
-  }
   SDL_FPoint centre{static_cast<float>(x - left), static_cast<float>(y - top)};
-  SDL_RenderCopyExF(m_renderer, t, nullptr, &dst, -angle, &centre,
-                    static_cast<SDL_RendererFlip>(flip));
+  copy(t, nullptr, dst, angle != 0 || flip != 0, -angle, &centre, flip, tint, alpha);
 }
 
 void SdlDraw::sprite_part(const PictureDef& pic, int frame, const Rect& src, double x, double y,
@@ -199,7 +277,6 @@ void SdlDraw::sprite_part(const PictureDef& pic, int frame, const Rect& src, dou
   if (sx2 <= sx1 || sy2 <= sy1) return;
   SDL_Texture* t = frame_texture(pic, frame);
   if (!t) return;
-  set_mods(t, tint, alpha);
   SDL_Rect s{sx1, sy1, sx2 - sx1, sy2 - sy1};
   // (x, y) is where the part's top left lands, as cut; a cut edge moves the rest along.
   double left = x + (sx1 - src.x1) * xscale, top = y + (sy1 - src.y1) * yscale;
@@ -208,21 +285,35 @@ void SdlDraw::sprite_part(const PictureDef& pic, int frame, const Rect& src, dou
                 static_cast<float>(std::min(top, top + h)), static_cast<float>(std::abs(w)),
                 static_cast<float>(std::abs(h))};
   int flip = (xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (yscale < 0 ? SDL_FLIP_VERTICAL : 0);
-  if (flip == 0)
-    SDL_RenderCopyF(m_renderer, t, &s, &dst);
-  else
-    SDL_RenderCopyExF(m_renderer, t, &s, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  copy(t, &s, dst, flip != 0, 0, nullptr, flip, tint, alpha);
 }
 
 // ---- shapes ----
 
 void SdlDraw::fill(const Rect& r, Color c, double alpha) {
   Uint8 a = alpha8(c, alpha);
+  m_filled.reset();
   if (a == 0 || !(r.width() > 0) || !(r.height() > 0)) return;
-  SDL_SetRenderDrawBlendMode(m_renderer, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, a);
   SDL_FRect f{static_cast<float>(r.x1), static_cast<float>(r.y1), static_cast<float>(r.width()),
               static_cast<float>(r.height())};
+  if (a == 255 && composing() && std::abs(f.x) < 1e6f && std::abs(f.y) < 1e6f && f.w < 1e6f && f.h < 1e6f) {
+    // An opaque fill straight into the canvas, in the whole pixels SDL's software renderer
+    // would fill (position and size each truncated, at least one pixel).
+    const int x1 = std::max(static_cast<int>(f.x), 0), y1 = std::max(static_cast<int>(f.y), 0);
+    const int x2 = std::min(static_cast<int>(f.x) + std::max(static_cast<int>(f.w), 1), m_surface->w);
+    const int y2 = std::min(static_cast<int>(f.y) + std::max(static_cast<int>(f.h), 1), m_surface->h);
+    if (x1 >= x2 || y1 >= y2) return;
+    SDL_RenderFlush(m_renderer);
+    const std::uint32_t colour = 0xff000000u | std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b;
+    for (int y = y1; y < y2; ++y) {
+      auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(m_surface->pixels) + y * m_surface->pitch);
+      std::fill(row + x1, row + x2, colour);
+    }
+    if (x1 == 0 && y1 == 0 && x2 == m_surface->w && y2 == m_surface->h) m_filled = colour;
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(m_renderer, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, a);
   SDL_RenderFillRectF(m_renderer, &f);
 }
 
@@ -243,6 +334,7 @@ void SdlDraw::outline_rect(const Rect& r, Color c, double thickness, double alph
 }
 
 void SdlDraw::round_rect(const Rect& r, double radius, Color c, double alpha, bool outline_only) {
+  m_filled.reset();
   ++m_calls;
   Uint8 a = alpha8(c, alpha);
   if (a == 0 || !(r.width() >= 1) || !(r.height() >= 1)) return;
@@ -263,6 +355,7 @@ void SdlDraw::round_rect(const Rect& r, double radius, Color c, double alpha, bo
 }
 
 void SdlDraw::gradient_rect(const Rect& r, Color top, Color bottom, double alpha) {
+  m_filled.reset();
   ++m_calls;
   if (!(r.width() > 0) || !(r.height() > 0)) return;
   SDL_Color t = vertex_colour(top, alpha), b = vertex_colour(bottom, alpha);
@@ -303,6 +396,7 @@ void SdlDraw::ring(double cx, double cy, double outer, double inner, Color c, do
 
 void SdlDraw::circle(double cx, double cy, double radius, Color c, double alpha, bool outline_only,
                      double thickness) {
+  m_filled.reset();
   ++m_calls;
   Uint8 a = alpha8(c, alpha);
   if (a == 0 || !(radius > 0)) return;
@@ -320,6 +414,7 @@ void SdlDraw::circle(double cx, double cy, double radius, Color c, double alpha,
 
 void SdlDraw::ellipse(double cx, double cy, double rx, double ry, Color c, double alpha,
                       bool outline_only) {
+  m_filled.reset();
   ++m_calls;
   Uint8 a = alpha8(c, alpha);
   if (a == 0 || !(rx > 0) || !(ry > 0)) return;
@@ -335,6 +430,7 @@ void SdlDraw::ellipse(double cx, double cy, double rx, double ry, Color c, doubl
 
 void SdlDraw::line(double x1, double y1, double x2, double y2, Color c, double thickness,
                    double alpha) {
+  m_filled.reset();
   ++m_calls;
   Uint8 a = alpha8(c, alpha);
   if (a == 0) return;
@@ -350,6 +446,7 @@ void SdlDraw::line(double x1, double y1, double x2, double y2, Color c, double t
 }
 
 void SdlDraw::polygon(std::span<const Point> points, Color c, double alpha, bool outline_only) {
+  m_filled.reset();
   ++m_calls;
   Uint8 a = alpha8(c, alpha);
   if (a == 0 || points.size() < 2) return;
@@ -404,8 +501,7 @@ void SdlDraw::text(double x, double y, std::string_view utf8, const TextStyle& s
   SDL_FRect dst{static_cast<float>(left - b->pad * s), static_cast<float>(top - b->pad * s),
                 static_cast<float>((b->w + 2 * b->pad) * s),
                 static_cast<float>((b->h + 2 * b->pad) * s)};
-  set_mods(b->texture, kWhite, style.alpha);
-  SDL_RenderCopyF(m_renderer, b->texture, nullptr, &dst);
+  copy(b->texture, nullptr, dst, false, 0, nullptr, 0, kWhite, style.alpha);
 }
 
 Size SdlDraw::text_size(std::string_view utf8, const TextStyle& style) {
@@ -423,12 +519,8 @@ void SdlDraw::glyph(std::string_view emoji, double cx, double cy, double size, d
   double h = size, w = size * g->w / g->h;
   SDL_FRect dst{static_cast<float>(cx - w / 2), static_cast<float>(cy - h / 2),
                 static_cast<float>(w), static_cast<float>(h)};
-  set_mods(g->texture, tint, alpha);
-  if (angle == 0 && !mirror)
-    SDL_RenderCopyF(m_renderer, g->texture, nullptr, &dst);
-  else
-    SDL_RenderCopyExF(m_renderer, g->texture, nullptr, &dst, -angle, nullptr,
-                      mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  copy(g->texture, nullptr, dst, angle != 0 || mirror, -angle, nullptr, mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE,
+       tint, alpha);
 }
 
 // ---- stills ----
@@ -455,13 +547,23 @@ std::shared_ptr<Still> SdlDraw::capture_still() {
     log::error(std::string("cannot keep a still picture: ") + SDL_GetError());
     return nullptr;
   }
-  return std::make_shared<SdlStill>(t, m_life, m_generation);
+  Bitmap copy = m_surface ? Bitmap(pixels.data(), m_width, m_height, m_width) : Bitmap();
+  return std::make_shared<SdlStill>(t, m_life, m_generation, std::move(copy));
 }
 
 bool SdlDraw::draw_still(const Still* still, double alpha) {
+  m_filled.reset();
   auto* s = dynamic_cast<const SdlStill*>(still);
   if (!s || s->owner.lock() != m_life || s->generation != m_generation) return false;
   ++m_calls;
+  if (composing() && !s->pixels.empty()) {
+    const Uint8 a = alpha8(kWhite, alpha);
+    if (a == 0) return true;
+    SDL_RenderFlush(m_renderer);
+    s->pixels.compose(static_cast<std::uint32_t*>(m_surface->pixels), m_surface->w, m_surface->h,
+                      m_surface->pitch / 4, s->pixels.left(), s->pixels.top(), 255, 255, 255, a);
+    return true;
+  }
   set_mods(s->texture, kWhite, alpha);
   SDL_FRect dst{0, 0, static_cast<float>(m_width), static_cast<float>(m_height)};
   SDL_RenderCopyF(m_renderer, s->texture, nullptr, &dst);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <unordered_map>
 #include <utility>
@@ -14,9 +15,14 @@
 #include "platform/draw.h"
 #include "platform/sdl_fonts.h"
 #include "platform/sdl_glyph_cache.h"
+#include "platform/sdl_sprite_cache.h"
 #include "platform/sdl_text_cache.h"
 
+struct SDL_FPoint;
+struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace vm {
@@ -24,8 +30,11 @@ namespace vm {
 class SdlDraw final : public Draw {
  public:
   // Draws with `renderer` onto `canvas`, a target texture of width x height pixels, or onto
-  // the renderer's default target when `canvas` is nullptr.
-  SdlDraw(SDL_Renderer* renderer, SDL_Texture* canvas, int width, int height);
+  // the renderer's default target when `canvas` is nullptr. `surface` is that default
+  // target's surface when the renderer is SDL's software renderer drawing onto a surface of
+  // ours (the off-screen canvas): textures copied onto it then come from the sprite cache,
+  // blended straight into its pixels.
+  SdlDraw(SDL_Renderer* renderer, SDL_Texture* canvas, int width, int height, SDL_Surface* surface = nullptr);
   ~SdlDraw() override;
   SdlDraw(const SdlDraw&) = delete;
   SdlDraw& operator=(const SdlDraw&) = delete;
@@ -63,11 +72,20 @@ class SdlDraw final : public Draw {
   // Forgets every texture, for when the renderer has lost them (a device reset): pictures
   // repaint and texts re-render at their next use, stills taken before no longer draw.
   void drop_textures();
+  // The canvas was drawn on by other means than this (cleared by SDL).
+  void canvas_cleared() { m_filled.reset(); }
   // The canvas target after it had to be made again.
   void set_canvas(SDL_Texture* canvas) { m_canvas = canvas; }
 
   // The canvas pixels as ARGB8888, row after row (tests, screenshots, stills).
   std::vector<std::uint32_t> read_canvas();
+
+  // Whether textures drawn onto the off-screen canvas come from the sprite cache (the
+  // default) or go through SDL's own copies every time (the direct path, which tests
+  // compare the cached one with). Without a surface of ours there is only the direct path.
+  void set_sprite_cache(bool on);
+  bool sprite_cache_on() const { return m_surface && m_sprite_cache_on; }
+  const SdlSpriteCache& sprite_cache() const { return m_sprites; }
 
  private:
   struct FrameSlot {
@@ -78,6 +96,12 @@ class SdlDraw final : public Draw {
   SDL_Texture* frame_texture(const PictureDef& pic, int frame);
   SDL_Texture* paint_frame(const PictureDef& pic, int frame);
   void fill(const Rect& r, Color c, double alpha);
+  // A texture copied as SDL's renderer would copy it (RenderCopyF, or RenderCopyExF when
+  // `turned`), through the sprite cache onto the canvas surface when that is the target, or
+  // handed to SDL.
+  void copy(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, bool turned, double angle,
+            const SDL_FPoint* centre, int flip, Color tint, double alpha);
+  bool composing() const;
   void ring(double cx, double cy, double outer, double inner, Color c, double alpha);
 
   SDL_Renderer* m_renderer;
@@ -86,6 +110,12 @@ class SdlDraw final : public Draw {
   SdlFonts m_fonts;
   SdlTextCache m_text;
   SdlGlyphCache m_glyphs;
+  SDL_Surface* m_surface;
+  SdlSpriteCache m_sprites;
+  bool m_sprite_cache_on = true;
+  // The colour the whole canvas holds, when the last thing drawn on it was an opaque fill of
+  // all of it (the world's black at the start of a frame).
+  std::optional<std::uint32_t> m_filled;
   std::unordered_map<const PictureDef*, std::vector<FrameSlot>> m_frames;
   std::set<std::pair<const PictureDef*, int>> m_painting;  // frames being painted right now
   std::shared_ptr<const int> m_life = std::make_shared<const int>(0);  // stills check it

@@ -103,16 +103,21 @@ void SdlTextCache::evict() {
   // The newest entry always stays: it is about to be drawn.
   while (m_entries.size() > 1 && (m_entries.size() > m_max_entries || m_bytes > m_max_bytes)) {
     Entry& last = m_entries.back();
-    if (last.second.texture) SDL_DestroyTexture(last.second.texture);
+    destroy(last.second.texture);
     m_bytes -= last.second.bytes;
     m_index.erase(last.first);
     m_entries.pop_back();
   }
 }
 
+void SdlTextCache::destroy(SDL_Texture* t) {
+  if (!t) return;
+  if (m_on_drop) m_on_drop(t);
+  SDL_DestroyTexture(t);
+}
+
 void SdlTextCache::clear() {
-  for (Entry& e : m_entries)
-    if (e.second.texture) SDL_DestroyTexture(e.second.texture);
+  for (Entry& e : m_entries) destroy(e.second.texture);
   m_entries.clear();
   m_index.clear();
   m_bytes = 0;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <list>
 #include <string>
 #include <string_view>
@@ -41,6 +42,8 @@ class SdlTextCache final {
 
   // Drops every texture (the renderer lost them, or the canvas goes).
   void clear();
+  // Told of every block texture just before it is destroyed (eviction or clear).
+  void on_drop(std::function<void(SDL_Texture*)> fn) { m_on_drop = std::move(fn); }
   std::size_t size() const { return m_entries.size(); }
   bool cached(std::string_view utf8, const TextStyle& style) const;
 
@@ -54,7 +57,10 @@ class SdlTextCache final {
 
   SDL_Renderer* m_renderer;
   SdlFonts& m_fonts;
+  void destroy(SDL_Texture* t);
+
   std::size_t m_max_entries, m_max_bytes, m_bytes = 0;
+  std::function<void(SDL_Texture*)> m_on_drop;
   std::list<Entry> m_entries;  // most recently used first
   std::unordered_map<std::string_view, std::list<Entry>::iterator> m_index;  // keys in m_entries
 };
