@@ -53,3 +53,43 @@ BENCHMARK(BM_BusyBattleFrame)->Arg(40)->Arg(160)->Arg(640)->Iterations(300)->Uni
 
 }  // namespace
 }  // namespace vm
+
+namespace vm {
+namespace {
+
+// The final stage as it plays by itself, the hero unable to fall and the script firing: its
+// own spawns pile up until `range(0)` entities stand on the field, and the frames from there
+// are timed (skipped when the field never gets that full in 20,000 frames).
+void BM_FinalStageFrame(benchmark::State& state) {
+  auto canvas = SdlCanvas::headless();
+  if (!canvas) {
+    state.SkipWithError("no canvas");
+    return;
+  }
+  const int wanted = static_cast<int>(state.range(0));
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("vellmarch-final-bench-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  {
+    BusyBattle battle(folder, *canvas, 0);
+    while (static_cast<int>(battle.world().entity_count()) < wanted && battle.frames() < 20000) battle.step();
+    if (static_cast<int>(battle.world().entity_count()) < wanted) {
+      state.SkipWithError("the field never held that many entities");
+    } else {
+      double field = 0;
+      long frames = 0;
+      for (auto _ : state) {
+        battle.step();
+        field += static_cast<double>(battle.world().entity_count());
+        ++frames;
+      }
+      state.counters["entities"] = field / static_cast<double>(frames);
+      state.counters["from_frame"] = static_cast<double>(battle.frames() - frames);
+    }
+  }
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_FinalStageFrame)->Arg(160)->Iterations(60)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vm

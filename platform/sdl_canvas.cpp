@@ -101,6 +101,7 @@ void SdlCanvas::letterbox(int out_w, int out_h, double& x, double& y, double& sc
 
 void SdlCanvas::present() {
   if (!m_window) {
+    m_draw->settle_fill();
     SDL_RenderFlush(m_renderer);
     return;
   }
@@ -134,6 +135,7 @@ Point SdlCanvas::window_to_canvas(int wx, int wy) const {
 
 bool SdlCanvas::read_pixel(int x, int y, Color& out) {
   if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return false;
+  m_draw->settle_fill();
   SDL_Texture* previous = SDL_GetRenderTarget(m_renderer);
   SDL_SetRenderTarget(m_renderer, m_canvas);
   SDL_Rect r{x, y, 1, 1};

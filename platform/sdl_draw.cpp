@@ -103,7 +103,7 @@ void SdlDraw::drop_textures() {
     for (FrameSlot& s : slots)
       if (s.texture) SDL_DestroyTexture(s.texture);
   m_frames.clear();
-  m_filled.reset();
+  settle_fill();
   m_sprites.clear();
   m_text.clear();
   m_glyphs.clear();
@@ -123,9 +123,8 @@ bool SdlDraw::composing() const {
 
 void SdlDraw::copy(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, bool turned, double angle,
                    const SDL_FPoint* centre, int flip, Color tint, double alpha) {
-  const std::optional<std::uint32_t> filled = m_filled;
-  m_filled.reset();
   if (!composing()) {
+    settle_fill();
     set_mods(t, tint, alpha);
     if (turned)
       SDL_RenderCopyExF(m_renderer, t, src, &dst, angle, centre, static_cast<SDL_RendererFlip>(flip));
@@ -175,11 +174,16 @@ void SdlDraw::copy(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, bo
   auto* pixels = static_cast<std::uint32_t*>(m_surface->pixels);
   const int pitch = m_surface->pitch / 4;
   const bool plain = (tint.r & tint.g & tint.b & a) == 255;
+  const std::optional<std::uint32_t> filled = m_pending_fill;
   if (const Bitmap* flat = plain && filled && x == 0 && y == 0 ? image->flattened_over(*filled, m_surface->w, m_surface->h)
                                                                 : nullptr) {
+    // The picture covers the canvas: the fill it lies on is in its flattened form, and never
+    // needs writing.
+    m_pending_fill.reset();
     flat->compose(pixels, m_surface->w, m_surface->h, pitch, 0, 0);
     return;
   }
+  settle_fill();
   if (const Bitmap* m = plain ? nullptr : image->modulated(tint.r, tint.g, tint.b, a))
     m->compose(pixels, m_surface->w, m_surface->h, pitch, x + image->dx, y + image->dy);
   else
@@ -290,9 +294,23 @@ void SdlDraw::sprite_part(const PictureDef& pic, int frame, const Rect& src, dou
 
 // ---- shapes ----
 
+void SdlDraw::fill_rows(int x1, int y1, int x2, int y2, std::uint32_t colour) {
+  for (int y = y1; y < y2; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(m_surface->pixels) + y * m_surface->pitch);
+    std::fill(row + x1, row + x2, colour);
+  }
+}
+
+void SdlDraw::settle_fill() {
+  if (!m_pending_fill) return;
+  const std::uint32_t colour = *m_pending_fill;
+  m_pending_fill.reset();
+  SDL_RenderFlush(m_renderer);
+  fill_rows(0, 0, m_surface->w, m_surface->h, colour);
+}
+
 void SdlDraw::fill(const Rect& r, Color c, double alpha) {
   Uint8 a = alpha8(c, alpha);
-  m_filled.reset();
   if (a == 0 || !(r.width() > 0) || !(r.height() > 0)) return;
   SDL_FRect f{static_cast<float>(r.x1), static_cast<float>(r.y1), static_cast<float>(r.width()),
               static_cast<float>(r.height())};
@@ -303,15 +321,19 @@ void SdlDraw::fill(const Rect& r, Color c, double alpha) {
     const int x2 = std::min(static_cast<int>(f.x) + std::max(static_cast<int>(f.w), 1), m_surface->w);
     const int y2 = std::min(static_cast<int>(f.y) + std::max(static_cast<int>(f.h), 1), m_surface->h);
     if (x1 >= x2 || y1 >= y2) return;
-    SDL_RenderFlush(m_renderer);
     const std::uint32_t colour = 0xff000000u | std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b;
-    for (int y = y1; y < y2; ++y) {
-      auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(m_surface->pixels) + y * m_surface->pitch);
-      std::fill(row + x1, row + x2, colour);
+    if (x1 == 0 && y1 == 0 && x2 == m_surface->w && y2 == m_surface->h) {
+      // The whole canvas: written when something next needs the pixels beneath it, and not
+      // at all when a picture that covers the canvas comes next (the field over the black).
+      m_pending_fill = colour;
+      return;
     }
-    if (x1 == 0 && y1 == 0 && x2 == m_surface->w && y2 == m_surface->h) m_filled = colour;
+    settle_fill();
+    SDL_RenderFlush(m_renderer);
+    fill_rows(x1, y1, x2, y2, colour);
     return;
   }
+  settle_fill();
   SDL_SetRenderDrawBlendMode(m_renderer, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, a);
   SDL_RenderFillRectF(m_renderer, &f);
@@ -334,7 +356,7 @@ void SdlDraw::outline_rect(const Rect& r, Color c, double thickness, double alph
 }
 
 void SdlDraw::round_rect(const Rect& r, double radius, Color c, double alpha, bool outline_only) {
-  m_filled.reset();
+  settle_fill();
   ++m_calls;
   Uint8 a = alpha8(c, alpha);
   if (a == 0 || !(r.width() >= 1) || !(r.height() >= 1)) return;
@@ -355,7 +377,7 @@ void SdlDraw::round_rect(const Rect& r, double radius, Color c, double alpha, bo
 }
 
 void SdlDraw::gradient_rect(const Rect& r, Color top, Color bottom, double alpha) {
-  m_filled.reset();
+  settle_fill();
   ++m_calls;
   if (!(r.width() > 0) || !(r.height() > 0)) return;
   SDL_Color t = vertex_colour(top, alpha), b = vertex_colour(bottom, alpha);
@@ -370,6 +392,7 @@ void SdlDraw::gradient_rect(const Rect& r, Color top, Color bottom, double alpha
 }
 
 void SdlDraw::ring(double cx, double cy, double outer, double inner, Color c, double alpha) {
+  settle_fill();
   SDL_Color col = vertex_colour(c, alpha);
   if (col.a == 0 || !(outer > 0)) return;
   inner = std::max(inner, 0.0);
@@ -396,7 +419,7 @@ void SdlDraw::ring(double cx, double cy, double outer, double inner, Color c, do
 
 void SdlDraw::circle(double cx, double cy, double radius, Color c, double alpha, bool outline_only,
                      double thickness) {
-  m_filled.reset();
+  settle_fill();
   ++m_calls;
   Uint8 a = alpha8(c, alpha);
   if (a == 0 || !(radius > 0)) return;
@@ -414,7 +437,7 @@ void SdlDraw::circle(double cx, double cy, double radius, Color c, double alpha,
 
 void SdlDraw::ellipse(double cx, double cy, double rx, double ry, Color c, double alpha,
                       bool outline_only) {
-  m_filled.reset();
+  settle_fill();
   ++m_calls;
   Uint8 a = alpha8(c, alpha);
   if (a == 0 || !(rx > 0) || !(ry > 0)) return;
@@ -430,7 +453,7 @@ void SdlDraw::ellipse(double cx, double cy, double rx, double ry, Color c, doubl
 
 void SdlDraw::line(double x1, double y1, double x2, double y2, Color c, double thickness,
                    double alpha) {
-  m_filled.reset();
+  settle_fill();
   ++m_calls;
   Uint8 a = alpha8(c, alpha);
   if (a == 0) return;
@@ -446,7 +469,7 @@ void SdlDraw::line(double x1, double y1, double x2, double y2, Color c, double t
 }
 
 void SdlDraw::polygon(std::span<const Point> points, Color c, double alpha, bool outline_only) {
-  m_filled.reset();
+  settle_fill();
   ++m_calls;
   Uint8 a = alpha8(c, alpha);
   if (a == 0 || points.size() < 2) return;
@@ -526,6 +549,7 @@ void SdlDraw::glyph(std::string_view emoji, double cx, double cy, double size, d
 // ---- stills ----
 
 std::vector<std::uint32_t> SdlDraw::read_canvas() {
+  settle_fill();
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(m_width) *
                                     static_cast<std::size_t>(m_height));
   TargetScope scope(m_renderer, m_canvas);
@@ -552,7 +576,7 @@ std::shared_ptr<Still> SdlDraw::capture_still() {
 }
 
 bool SdlDraw::draw_still(const Still* still, double alpha) {
-  m_filled.reset();
+  settle_fill();
   auto* s = dynamic_cast<const SdlStill*>(still);
   if (!s || s->owner.lock() != m_life || s->generation != m_generation) return false;
   ++m_calls;

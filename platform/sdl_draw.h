@@ -73,7 +73,10 @@ class SdlDraw final : public Draw {
   // repaint and texts re-render at their next use, stills taken before no longer draw.
   void drop_textures();
   // The canvas was drawn on by other means than this (cleared by SDL).
-  void canvas_cleared() { m_filled.reset(); }
+  void canvas_cleared() { m_pending_fill.reset(); }
+  // Writes a fill of the whole canvas that is still held back (see m_pending_fill), so that
+  // the canvas's pixels are the frame's; reading the canvas does it too.
+  void settle_fill();
   // The canvas target after it had to be made again.
   void set_canvas(SDL_Texture* canvas) { m_canvas = canvas; }
 
@@ -102,6 +105,7 @@ class SdlDraw final : public Draw {
   void copy(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, bool turned, double angle,
             const SDL_FPoint* centre, int flip, Color tint, double alpha);
   bool composing() const;
+  void fill_rows(int x1, int y1, int x2, int y2, std::uint32_t colour);
   void ring(double cx, double cy, double outer, double inner, Color c, double alpha);
 
   SDL_Renderer* m_renderer;
@@ -113,9 +117,10 @@ class SdlDraw final : public Draw {
   SDL_Surface* m_surface;
   SdlSpriteCache m_sprites;
   bool m_sprite_cache_on = true;
-  // The colour the whole canvas holds, when the last thing drawn on it was an opaque fill of
-  // all of it (the world's black at the start of a frame).
-  std::optional<std::uint32_t> m_filled;
+  // An opaque fill of the whole canvas not written yet (the world's black at the start of a
+  // frame): settle_fill() writes it before anything draws on or reads the canvas, but for a
+  // picture that covers the canvas, which is composed over it in its flattened form.
+  std::optional<std::uint32_t> m_pending_fill;
   std::unordered_map<const PictureDef*, std::vector<FrameSlot>> m_frames;
   std::set<std::pair<const PictureDef*, int>> m_painting;  // frames being painted right now
   std::shared_ptr<const int> m_life = std::make_shared<const int>(0);  // stills check it

@@ -168,6 +168,36 @@ TEST_F(CachedAndDirect, StillsDrawTheSameAndTheCanvasFillIsExact) {
   EXPECT_EQ(diff.over, 0) << describe(diff);
 }
 
+// A fill of the whole canvas is held back until something needs the pixels beneath it (and
+// skipped under a picture that covers the canvas): whatever comes next, the canvas ends as
+// the direct path draws it.
+TEST_F(CachedAndDirect, AWholeCanvasFillHeldBackIsThereForWhateverComesNext) {
+  const std::vector<std::pair<const char*, std::function<void(Draw&)>>> cases = {
+      {"nothing", [](Draw&) {}},
+      {"a circle", [](Draw& d) { d.circle(300, 300, 80, {250, 200, 40, 255}, 0.7); }},
+      {"a translucent fill", [](Draw& d) { d.fill_rect({50, 50, 400, 500}, {40, 220, 90, 255}, 0.5); }},
+      {"a smaller opaque fill", [](Draw& d) { d.fill_rect({50, 50, 400, 500}, {40, 220, 90, 255}); }},
+      {"a gradient", [](Draw& d) { d.gradient_rect({0, 600, 720, 900}, {255, 0, 0, 200}, {0, 0, 255, 60}); }},
+      {"a rounded box", [](Draw& d) { d.round_rect({100, 100, 600, 400}, 24, {20, 35, 38, 255}, 0.8); }},
+      {"a line", [](Draw& d) { d.line(0, 0, 720, 1280, kWhite, 5); }},
+      {"a health bar", [](Draw& d) { d.health_bar({100, 100, 300, 112}, 0.4, {200, 0, 0, 255}, {0, 200, 0, 255}); }},
+      {"a second whole fill", [](Draw& d) { d.fill_rect({0, 0, 720, 1280}, {10, 20, 30, 255}); }},
+  };
+  for (const auto& [what, draw] : cases) {
+    both(draw);
+    Difference diff = difference();
+    EXPECT_EQ(diff.over, 0) << what << ": " << describe(diff);
+    EXPECT_LT(diff.mean, 0.05) << what << ": " << describe(diff);
+  }
+  // Read through the canvas's own pixel read and its picture, the fill is there too.
+  both([](Draw&) {});
+  Color c;
+  ASSERT_TRUE(cached->read_pixel(700, 1270, c));
+  EXPECT_EQ(c.r, 90);
+  EXPECT_EQ(c.g, 100);
+  EXPECT_EQ(c.b, 110);
+}
+
 // A fixed play of the busiest battle (tests/support/busy_battle.h), drawn frame by frame
 // through the sprite cache and through SDL's own copies: the frames agree within the blend's
 // rounding all along, and the cached canvas did draw from its cache.
