@@ -1,6 +1,9 @@
 // Making and showing the canvas. The window keeps the canvas in a target texture so the
 // game always draws at 720 x 1280 whatever the window's size, and the still pictures and
-// screenshots read the same pixels in both modes.
+// screenshots read the same pixels in both modes. A window whose renderer is SDL's software
+// one (no accelerated renderer on the machine) draws like the off-screen canvas instead, on
+// a surface of its own through the sprite cache, and shows it through a streaming texture:
+// one copy of the canvas a frame in place of SDL's software scaling of every sprite.
 #include "platform/sdl_canvas.h"
 
 #include <SDL.h>
@@ -49,7 +52,25 @@ std::unique_ptr<SdlCanvas> SdlCanvas::window(const std::string& title) {
   if (!c->m_renderer)
     c->m_renderer =
         SDL_CreateRenderer(c->m_window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-  if (!c->m_renderer || !c->make_canvas_texture()) {
+  if (!c->m_renderer) {
+    log::warn(std::string("cannot draw into the window: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(c->m_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+    // The window's renderer only shows the canvas; the game draws on a surface.
+    c->m_output = c->m_renderer;
+    c->m_renderer = nullptr;
+    c->m_surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (c->m_surface) c->m_renderer = SDL_CreateSoftwareRenderer(c->m_surface);
+    if (!c->m_renderer || !c->make_output_texture()) {
+      log::warn(std::string("cannot draw into the window: ") + SDL_GetError());
+      return nullptr;
+    }
+    c->m_draw = std::make_unique<SdlDraw>(c->m_renderer, nullptr, kWidth, kHeight, c->m_surface);
+    return c;
+  }
+  if (!c->make_canvas_texture()) {
     log::warn(std::string("cannot draw into the window: ") + SDL_GetError());
     return nullptr;
   }
@@ -57,10 +78,19 @@ std::unique_ptr<SdlCanvas> SdlCanvas::window(const std::string& title) {
   return c;
 }
 
+bool SdlCanvas::make_output_texture() {
+  if (m_output_texture) SDL_DestroyTexture(m_output_texture);
+  m_output_texture = SDL_CreateTexture(m_output, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight);
+  if (m_output_texture) SDL_SetTextureScaleMode(m_output_texture, SDL_ScaleModeLinear);
+  return m_output_texture != nullptr;
+}
+
 SdlCanvas::~SdlCanvas() {
   m_draw.reset();  // its textures and fonts go before the renderer
   if (m_canvas) SDL_DestroyTexture(m_canvas);
+  if (m_output_texture) SDL_DestroyTexture(m_output_texture);
   if (m_renderer) SDL_DestroyRenderer(m_renderer);
+  if (m_output) SDL_DestroyRenderer(m_output);
   if (m_surface) SDL_FreeSurface(m_surface);
   if (m_window) SDL_DestroyWindow(m_window);
   if (m_video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -76,7 +106,9 @@ bool SdlCanvas::make_canvas_texture() {
 
 void SdlCanvas::textures_lost() {
   m_draw->drop_textures();
-  if (m_window) {
+  if (m_output) {
+    make_output_texture();
+  } else if (m_window) {
     make_canvas_texture();
     m_draw->set_canvas(m_canvas);
   }
@@ -100,31 +132,34 @@ void SdlCanvas::letterbox(int out_w, int out_h, double& x, double& y, double& sc
 }
 
 void SdlCanvas::present() {
-  if (!m_window) {
+  if (m_surface) {
     m_draw->settle_fill();
     SDL_RenderFlush(m_renderer);
-    return;
+    if (!m_output) return;
+    SDL_UpdateTexture(m_output_texture, nullptr, m_surface->pixels, m_surface->pitch);
   }
-  SDL_SetRenderTarget(m_renderer, nullptr);
-  SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-  SDL_RenderClear(m_renderer);
+  SDL_Renderer* out = shown_by();
+  SDL_Texture* shown = m_output ? m_output_texture : m_canvas;
+  SDL_SetRenderTarget(out, nullptr);
+  SDL_SetRenderDrawBlendMode(out, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(out, 0, 0, 0, 255);
+  SDL_RenderClear(out);
   int ow = 0, oh = 0;
-  SDL_GetRendererOutputSize(m_renderer, &ow, &oh);
+  SDL_GetRendererOutputSize(out, &ow, &oh);
   double x, y, scale;
   letterbox(ow, oh, x, y, scale);
   SDL_FRect dst{static_cast<float>(x), static_cast<float>(y), static_cast<float>(kWidth * scale),
                 static_cast<float>(kHeight * scale)};
-  SDL_SetTextureBlendMode(m_canvas, SDL_BLENDMODE_NONE);
-  SDL_RenderCopyF(m_renderer, m_canvas, nullptr, &dst);
-  SDL_RenderPresent(m_renderer);
+  SDL_SetTextureBlendMode(shown, SDL_BLENDMODE_NONE);
+  SDL_RenderCopyF(out, shown, nullptr, &dst);
+  SDL_RenderPresent(out);
 }
 
 Point SdlCanvas::window_to_canvas(int wx, int wy) const {
   if (!m_window) return {static_cast<double>(wx), static_cast<double>(wy)};
   int ww = 0, wh = 0, ow = 0, oh = 0;
   SDL_GetWindowSize(m_window, &ww, &wh);
-  SDL_GetRendererOutputSize(m_renderer, &ow, &oh);
+  SDL_GetRendererOutputSize(shown_by(), &ow, &oh);
   // Window points to output pixels (they differ on high-density displays).
   double px = ww > 0 ? wx * static_cast<double>(ow) / ww : wx;
   double py = wh > 0 ? wy * static_cast<double>(oh) / wh : wy;

@@ -1,6 +1,7 @@
 // The game canvas: 720 x 1280 pixels, drawn through SdlDraw. Either off-screen on a software
-// renderer (tests, benchmarks, screenshots; no video driver needed) or a target texture
-// letterboxed into a resizable window.
+// renderer (tests, benchmarks, screenshots; no video driver needed) or letterboxed into a
+// resizable window: a target texture of an accelerated renderer, or, where the window has
+// only SDL's software renderer, a surface drawn as off-screen and shown through a texture.
 #pragma once
 
 #include <filesystem>
@@ -25,8 +26,8 @@ class SdlCanvas final {
 
   // A software renderer on a 720 x 1280 ARGB surface; no window. nullptr if SDL fails.
   static std::unique_ptr<SdlCanvas> headless();
-  // A resizable window with an accelerated renderer (software when there is none); nullptr
-  // when there is no display.
+  // A resizable window with an accelerated renderer (the off-screen way of drawing, shown in
+  // the window, when there is none); nullptr when there is no display.
   static std::unique_ptr<SdlCanvas> window(const std::string& title);
 
   ~SdlCanvas();
@@ -61,13 +62,18 @@ class SdlCanvas final {
  private:
   SdlCanvas() = default;
   bool make_canvas_texture();
+  bool make_output_texture();
+  // The renderer that puts the canvas in the window.
+  SDL_Renderer* shown_by() const { return m_output ? m_output : m_renderer; }
   // Where the canvas lands in the renderer's output.
   void letterbox(int out_w, int out_h, double& x, double& y, double& scale) const;
 
   SDL_Window* m_window = nullptr;
-  SDL_Surface* m_surface = nullptr;  // off-screen only
-  SDL_Renderer* m_renderer = nullptr;
-  SDL_Texture* m_canvas = nullptr;  // window only; off-screen draws onto m_surface
+  SDL_Surface* m_surface = nullptr;  // off-screen, and a window with a software renderer
+  SDL_Renderer* m_renderer = nullptr;  // the game draws through it
+  SDL_Texture* m_canvas = nullptr;  // an accelerated window only; otherwise the game draws onto m_surface
+  SDL_Renderer* m_output = nullptr;  // a software window's own renderer, which shows m_surface
+  SDL_Texture* m_output_texture = nullptr;  // m_surface's pixels in the window
   bool m_video = false;             // this canvas started the video subsystem
   std::unique_ptr<SdlDraw> m_draw;
 };

@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -569,6 +571,40 @@ TEST(SdlWindowCanvas, LetterboxesTheCanvasAndMapsTheMouse) {
   Color c;
   ASSERT_TRUE(canvas->read_pixel(5, 5, c));
   EXPECT_EQ(c, kBlue);
+}
+
+// A window with only SDL's software renderer (the dummy video driver's, like a machine with
+// no accelerated one) draws the way the off-screen canvas does, through the sprite cache, and
+// shows that canvas in the window.
+TEST(SdlWindowCanvas, WithASoftwareRendererDrawsThroughTheSpriteCache) {
+  auto canvas = SdlCanvas::window("vellmarch test");
+  if (!canvas) GTEST_SKIP() << "no display";
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(SDL_GetRenderer(canvas->sdl_window()), &info);
+  if (!(info.flags & SDL_RENDERER_SOFTWARE)) GTEST_SKIP() << "the window has an accelerated renderer";
+  for (int pass = 0; pass < 2; ++pass) {
+    canvas->begin_frame();
+    canvas->draw().fill_rect({0, 0, 720, 1280}, {200, 40, 40, 255});
+    canvas->draw().glyph("🐺", 360, 300, 90);
+    canvas->present();
+  }
+  EXPECT_GT(canvas->sdl_draw().sprite_cache().hits(), 0);
+  Color c;
+  ASSERT_TRUE(canvas->read_pixel(360, 900, c));
+  EXPECT_EQ(c, (Color{200, 40, 40, 255}));
+  // The window shows the canvas: its middle row, below the glyph, is the fill.
+  SDL_Surface* shown = SDL_GetWindowSurface(canvas->sdl_window());
+  ASSERT_NE(shown, nullptr);
+  SDL_LockSurface(shown);
+  const auto* row = static_cast<const std::uint8_t*>(shown->pixels) + (shown->h * 3 / 4) * shown->pitch;
+  Uint32 p = 0;
+  std::memcpy(&p, row + (shown->w / 2) * shown->format->BytesPerPixel, shown->format->BytesPerPixel);
+  SDL_UnlockSurface(shown);
+  Uint8 r = 0, g = 0, b = 0;
+  SDL_GetRGB(p, shown->format, &r, &g, &b);
+  EXPECT_EQ(r, 200);
+  EXPECT_EQ(g, 40);
+  EXPECT_EQ(b, 40);
 }
 
 TEST(NullDraw, CountsDrawingCallsAndKeepsNoStill) {
