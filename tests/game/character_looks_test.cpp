@@ -20,35 +20,20 @@
 #include "platform/sdl_canvas.h"
 #include "shop/skin_looks.h"
 #include "tests/platform/canvas_probe.h"
+#include "tests/support/paint_through.h"
 
 namespace vm {
 namespace {
 
-// Paints through every picture it is asked to draw, so that what a painter takes from other
-// pictures (the paint kit's outlined figures, the hero's picture inside a face) is seen too.
-class PaintRecorder final : public NullDraw {
+// The figures (the paint kit's outlined glyphs, with their tints), glyphs and colours a
+// painter uses, through every picture it draws.
+class PaintRecorder final : public test::PaintThrough {
  public:
   struct Figure {
     std::string glyph;
     Color tint;
   };
 
-  void sprite(const PictureDef& pic, int frame, double x, double y, double xs, double ys, double angle,
-              Color tint, double alpha) override {
-    constexpr std::string_view kFigure = "glyph ";  // the paint kit's outlined glyphs
-    if (pic.name.starts_with(kFigure)) figures.push_back({pic.name.substr(kFigure.size()), tint});
-    if (pic.paint && m_depth < 4) {
-      ++m_depth;
-      pic.paint(*this, frame);
-      --m_depth;
-    }
-    NullDraw::sprite(pic, frame, x, y, xs, ys, angle, tint, alpha);
-  }
-  void glyph(std::string_view emoji, double cx, double cy, double size, double angle, Color tint, double alpha,
-             bool mirror) override {
-    glyphs.insert(std::string(emoji));
-    NullDraw::glyph(emoji, cx, cy, size, angle, tint, alpha, mirror);
-  }
   void circle(double cx, double cy, double r, Color c, double alpha, bool outline, double t) override {
     colours.push_back(c);
     NullDraw::circle(cx, cy, r, c, alpha, outline, t);
@@ -60,12 +45,14 @@ class PaintRecorder final : public NullDraw {
 
   bool drew_colour(Color c) const { return std::find(colours.begin(), colours.end(), c) != colours.end(); }
 
-  std::set<std::string> glyphs;
   std::vector<Figure> figures;
   std::vector<Color> colours;
 
  private:
-  int m_depth = 0;
+  void seen(const PictureDef& pic, Color tint) override {
+    constexpr std::string_view kFigure = "glyph ";
+    if (pic.name.starts_with(kFigure)) figures.push_back({pic.name.substr(kFigure.size()), tint});
+  }
 };
 
 constexpr std::array<Character, 3> kCharacters = {Character::Kobbin, Character::Quessa, Character::Pelloc};

@@ -14,32 +14,18 @@
 #include "game/game.h"
 #include "platform/draw.h"
 #include "platform/picture_book.h"
+#include "tests/support/paint_through.h"
 
 namespace vm {
 namespace {
 
-// Paints through every picture a painter draws, recording the pictures and glyphs it uses.
-class ZekRecorder final : public NullDraw {
+// The pictures and glyphs a painter uses, through every picture it draws.
+class ZekRecorder final : public test::PaintThrough {
  public:
-  void sprite(const PictureDef& pic, int frame, double x, double y, double xs, double ys, double angle, Color tint,
-              double alpha) override {
-    sprites.insert(pic.name);
-    if (pic.paint && m_depth < 4) {
-      ++m_depth;
-      pic.paint(*this, frame);
-      --m_depth;
-    }
-    NullDraw::sprite(pic, frame, x, y, xs, ys, angle, tint, alpha);
-  }
-  void glyph(std::string_view emoji, double cx, double cy, double size, double angle, Color tint, double alpha,
-             bool mirror) override {
-    glyphs.insert(std::string(emoji));
-    NullDraw::glyph(emoji, cx, cy, size, angle, tint, alpha, mirror);
-  }
-  std::set<std::string> sprites, glyphs;
+  std::set<std::string> sprites;
 
  private:
-  int m_depth = 0;
+  void seen(const PictureDef& pic, Color) override { sprites.insert(pic.name); }
 };
 
 ZekRecorder paint(const PictureDef& pic, int frame) {
